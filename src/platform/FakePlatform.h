@@ -1,0 +1,54 @@
+#pragma once
+// A platform for tests: records what the program asked for and answers from
+// tables the test fills.
+
+#include "platform/Platform.h"
+
+#include <QSet>
+
+namespace folivo {
+
+class FakePlatform final : public Platform {
+public:
+    struct Started {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+
+    bool isProcessRunning(const QString &name) override { return runningProcesses.contains(name); }
+    bool startProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingFolder) override
+    {
+        started.append({program, arguments, workingFolder});
+        return startSucceeds;
+    }
+    bool openWithDefaultHandler(const QString &pathOrUrl) override
+    {
+        opened.append(pathOrUrl);
+        return true;
+    }
+    QList<TopLevelWindow> topLevelWindows() override { return windows; }
+    QString foregroundWindowTitle() override { return foregroundTitle; }
+    bool activateWindow(quint64 id) override
+    {
+        activated.append(id);
+        return true;
+    }
+    bool createDesktopShortcut(const QString &name, const QString &program) override
+    {
+        shortcuts.append(name + QLatin1Char('=') + program);
+        return true;
+    }
+
+    QSet<QString> runningProcesses;
+    QList<Started> started;
+    bool startSucceeds = true;
+    QStringList opened;
+    QList<TopLevelWindow> windows;
+    QString foregroundTitle;
+    QList<quint64> activated;
+    QStringList shortcuts;
+};
+
+} // namespace folivo

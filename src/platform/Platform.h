@@ -1,0 +1,63 @@
+#pragma once
+// Everything that is not plain Qt: processes, other programs' windows, global
+// hotkeys, synthesized keys, the desktop launcher. One interface, the X11/Linux
+// implementation in x11/, and FakePlatform for tests. Logic and commands call
+// this; none of them includes an X11 header.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace folivo {
+
+struct TopLevelWindow {
+    quint64 id = 0;
+    QString title;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Is a process with this executable name running (Linux: /proc/*/comm)?
+    virtual bool isProcessRunning(const QString &name) = 0;
+    // Starts a program with an argument list, never through a shell.
+    virtual bool startProgram(const QString &program, const QStringList &arguments,
+                              const QString &workingFolder = QString()) = 0;
+    // Opens a file, folder or address with the desktop's default handler.
+    virtual bool openWithDefaultHandler(const QString &pathOrUrl) = 0;
+
+    virtual QList<TopLevelWindow> topLevelWindows() = 0;
+    virtual QString foregroundWindowTitle() = 0;
+    virtual bool activateWindow(quint64 id) = 0;
+
+    // A .desktop launcher for the program in the user's desktop folder.
+    virtual bool createDesktopShortcut(const QString &name, const QString &program) = 0;
+};
+
+// The clock, injected wherever "today" matters (backups, alarms, counters).
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime t) : m_now(std::move(t)) {}
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime &t) { m_now = t; }
+    void addDays(int days) { m_now = m_now.addDays(days); }
+
+private:
+    QDateTime m_now;
+};
+
+} // namespace folivo
