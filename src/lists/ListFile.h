@@ -1,0 +1,20 @@
+#pragma once
+// List files: one entry per line. Unicode list files have the byte format of
+// stack files; single-byte list files are Windows-1252 text with CR LF. A missing
+// file reads as an empty list. Both are read and written whole, through the
+// safe replace.
+
+#include <QString>
+#include <QStringList>
+
+namespace folivo {
+
+bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error = nullptr);
+bool WriteUnicodeList(const QString &path, const QStringList &entries, QString *error = nullptr);
+bool ReadAnsiList(const QString &path, QStringList &entries, QString *error = nullptr);
+bool WriteAnsiList(const QString &path, const QStringList &entries, QString *error = nullptr);
+
+// A line that, trimmed of characters below U+0021, is empty or starts with ";".
+bool IsCommentOrEmpty(const QString &line);
+
+} // namespace folivo

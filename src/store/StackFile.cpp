@@ -1,0 +1,269 @@
+#include "store/StackFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+
+namespace folivo {
+
+QString CleanStackName(const QString &text)
+{
+    static const QString forbidden = QStringLiteral("<>?\":|\\/*% ");
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!forbidden.contains(c))
+            out.append(c);
+    }
+    if (!out.isEmpty() && out.at(0).unicode() >= u'a' && out.at(0).unicode() <= u'z')
+        out[0] = QChar(out.at(0).unicode() - 32);
+    return out;
+}
+
+QString NoteTitle(const QString &note)
+{
+    QString title = note.left(kTitleLength);
+    const qsizetype cut = title.indexOf(kNoteBreak);
+    if (cut >= 0)
+        title.truncate(cut);
+    title.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return title;
+}
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; undefined positions keep their own value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+} // namespace
+
+QString DecodeWindows1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        dst[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray EncodeWindows1252(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        char b = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            b = static_cast<char>(c);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (kCp1252High[k] == c) {
+                    b = static_cast<char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        out[i] = b;
+    }
+    return out;
+}
+
+DecodedStack SplitStackText(QStringView text)
+{
+    DecodedStack result;
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) {
+        text = text.left(nul);
+        result.truncatedAtNul = true;
+    }
+    const QChar *data = text.data();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n' && c != 0x2028) {
+            ++i;
+            continue;
+        }
+        result.notes.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') {
+            i += 2;
+            // CR LF directly followed by U+2028 is one line end
+            if (i < n && data[i].unicode() == 0x2028)
+                ++i;
+        } else {
+            ++i;
+        }
+        start = i;
+    }
+    if (start < n)
+        result.notes.append(QString(data + start, n - start));
+    return result;
+}
+
+DecodedStack DecodeStackBytes(const QByteArray &bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        const qsizetype units = (size - 2) / 2;
+        QString text(units + (size % 2), Qt::Uninitialized);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(text.data(), b + 2, units * 2);
+        } else {
+            for (qsizetype i = 0; i < units; ++i)
+                text[i] = QChar(char16_t(b[2 + 2 * i] | (b[3 + 2 * i] << 8)));
+        }
+        if (size % 2) // a lone last byte is kept as the character of that value
+            text[units] = QChar(char16_t(b[size - 1]));
+        return SplitStackText(text);
+    }
+    if (size >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        const qsizetype units = (size - 2) / 2;
+        QString text(units + (size % 2), Qt::Uninitialized);
+        QChar *dst = text.data();
+        for (qsizetype i = 0; i < units; ++i)
+            dst[i] = QChar(char16_t((b[2 + 2 * i] << 8) | b[3 + 2 * i]));
+        if (size % 2)
+            dst[units] = QChar(char16_t(b[size - 1]));
+        return SplitStackText(text);
+    }
+    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(QByteArrayView(bytes).sliced(3));
+        return SplitStackText(text);
+    }
+    return SplitStackText(DecodeWindows1252(bytes));
+}
+
+QByteArray EncodeStackBytes(const QStringList &notes)
+{
+    qsizetype units = 1;
+    for (const QString &note : notes)
+        units += note.size() + 2;
+    QByteArray out(units * 2, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    *dst++ = 0xFEFF;
+    for (const QString &note : notes) {
+        std::memcpy(dst, note.utf16(), note.size() * 2);
+        dst += note.size();
+        *dst++ = u'\r';
+        *dst++ = u'\n';
+    }
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        for (qsizetype i = 0; i + 1 < out.size(); i += 2)
+            std::swap(out[i], out[i + 1]);
+    }
+    return out;
+}
+
+bool ReadStackFile(const QString &path, DecodedStack &out, QString *error)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, systemError(EISDIR));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    file.close();
+    out = DecodeStackBytes(bytes);
+    return true;
+}
+
+bool ReadStackFile(const QString &path, QStringList &notes, QString *error)
+{
+    DecodedStack decoded;
+    if (!ReadStackFile(path, decoded, error))
+        return false;
+    notes = std::move(decoded.notes);
+    return true;
+}
+
+bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, why);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return fail(systemError(EISDIR));
+    if (info.exists() && IsWriteProtected(path))
+        return fail(systemError(EACCES));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool WriteStackFile(const QString &path, const QStringList &notes, QString *error)
+{
+    return WriteFileSafely(path, EncodeStackBytes(notes), error);
+}
+
+namespace {
+constexpr QFileDevice::Permissions kWriteBits =
+    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+}
+
+bool IsWriteProtected(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !(info.permissions() & kWriteBits);
+}
+
+bool SetFileLock(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    return file.setPermissions(file.permissions() & ~kWriteBits);
+}
+
+bool ClearFileLock(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    return file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+qint64 StackFileSize(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+
+} // namespace folivo
