@@ -22,6 +22,19 @@ constexpr char16_t unitLetters[10] = {0, u'\u05D0', u'\u05D1', u'\u05D2', u'\u05
 constexpr char16_t tensLetters[10] = {0, u'\u05D9', u'\u05DB', u'\u05DC', u'\u05DE',
                                       u'\u05E0', u'\u05E1', u'\u05E2', u'\u05E4', u'\u05E6'};
 
+// Division rounded down. For years from 1 on every quantity below is positive
+// and this is the plain truncating division; rounding down also keeps the
+// years before the epoch in order, so that days before it still convert.
+constexpr qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+constexpr qint64 floorMod(qint64 a, qint64 b)
+{
+    return a - b * floorDiv(a, b);
+}
+
 } // namespace
 
 qint64 DayNumber(QDate date)
@@ -36,29 +49,33 @@ QDate DateOfDayNumber(qint64 dayNumber)
 
 bool IsHebrewLeapYear(int year)
 {
-    return (7 * qint64(year) + 1) % 19 < 7;
+    return floorMod(7 * qint64(year) + 1, 19) < 7;
 }
 
 qint64 HebrewYearStart(int year)
 {
     // Months from the epoch to the molad of Tishri, then the molad itself in
-    // hours and parts (1080 parts to the hour). Truncating division throughout.
+    // hours and parts (1080 parts to the hour).
     const qint64 before = qint64(year) - 1;
-    const qint64 months = 235 * (before / 19) + 12 * (before % 19) + (7 * (before % 19) + 1) / 19;
-    const qint64 parts = 204 + 793 * (months % 1080);
-    const qint64 hours = 5 + 12 * months + 793 * (months / 1080) + parts / 1080;
-    qint64 day = 1 + 29 * months + hours / 24;
-    const qint64 conjunction = 1080 * (hours % 24) + parts % 1080;
+    const qint64 cycles = floorDiv(before, 19);
+    const qint64 inCycle = floorMod(before, 19);
+    const qint64 months = 235 * cycles + 12 * inCycle + (7 * inCycle + 1) / 19;
+    const qint64 parts = 204 + 793 * floorMod(months, 1080);
+    const qint64 hours = 5 + 12 * months + 793 * floorDiv(months, 1080) + parts / 1080;
+    qint64 day = 1 + 29 * months + floorDiv(hours, 24);
+    const qint64 conjunction = 1080 * floorMod(hours, 24) + parts % 1080;
+    const qint64 weekday = floorMod(day, 7);
 
     // A molad at or after noon, a Tuesday molad late enough in a common year
     // (else the year would have 356 days) and a Monday molad late enough after
     // a leap year (else that year would have 382 days) move the new year by a day.
     if (conjunction >= 19440
-        || (day % 7 == 2 && conjunction >= 9924 && !IsHebrewLeapYear(year))
-        || (day % 7 == 1 && conjunction >= 16789 && IsHebrewLeapYear(year - 1)))
+        || (weekday == 2 && conjunction >= 9924 && !IsHebrewLeapYear(year))
+        || (weekday == 1 && conjunction >= 16789 && IsHebrewLeapYear(year - 1)))
         ++day;
     // The new year never falls on a Sunday, Wednesday or Friday.
-    if (day % 7 == 0 || day % 7 == 3 || day % 7 == 5)
+    const qint64 newYearWeekday = floorMod(day, 7);
+    if (newYearWeekday == 0 || newYearWeekday == 3 || newYearWeekday == 5)
         ++day;
     return day;
 }
@@ -210,7 +227,7 @@ QString HebrewYearNumeral(int year)
     case 5: numeral = u"\u05EA\u05E7"_s; break;       // 500
     default: numeral = u"??"_s; break;
     }
-    const int lastTwo = year % 100;
+    const int lastTwo = int(floorMod(year, 100));
     if (lastTwo == 15 || lastTwo == 16) {
         numeral += QChar(unitLetters[9]);
         numeral += QChar(unitLetters[lastTwo - 9]);

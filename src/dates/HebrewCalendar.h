@@ -7,6 +7,8 @@
 // Day numbers count civil days of the proleptic Gregorian calendar from
 // 1 January of year 1, that day being 1 (30 December 1899 is 693594). The
 // Hebrew day is not shifted at nightfall: only the civil date counts.
+// The calendar begins on 1 Tishri of year 1 (7 October 3761 BC, Julian); days
+// before it are counted back into year 0 and below, which nothing shows.
 
 #include <QDate>
 #include <QString>

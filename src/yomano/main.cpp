@@ -1,13 +1,14 @@
-#include <QApplication>
-#include <QWidget>
+#include "yomano/ui/TForm1.h"
 
-// The Hebrew date window; its window comes with its own change.
+#include <QApplication>
+#include <QDate>
+
+// The Hebrew date window: one window, no files, settings or arguments.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yomano"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Yomano"));
+    folivo::yomano::TForm1 window(QDate::currentDate());
     window.show();
     return app.exec();
 }

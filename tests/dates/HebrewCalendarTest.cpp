@@ -226,6 +226,10 @@ TEST(HebrewCalendar, epoch_isFirstOfTishriOfYearOne)
     EXPECT_EQ(HebrewDate(epoch), fields(1, Tishri, 1));
     EXPECT_EQ(HebrewToCivil(1, Tishri, 1), epoch);
     EXPECT_EQ(HebrewDate(epoch.addDays(400)).year, 2);
+    // the day before still converts, into year 0, and its texts stay whole
+    EXPECT_EQ(HebrewDate(epoch.addDays(-1)), fields(0, Elul, 29));
+    EXPECT_EQ(HebrewYearNumeral(0), u"?\"?"_s);
+    EXPECT_EQ(HebrewYearNumeral(-1), u"??צ\"ט"_s);
 }
 
 namespace {
