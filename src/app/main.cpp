@@ -1,6 +1,34 @@
+// Folivo: program entry with the single-instance rule and the command line.
+#include "app/ui/ShellCommands.h"
+#include "app/ui/SingleInstance.h"
+#include "app/ui/TForm1.h"
+#include "platform/x11/LinuxPlatform.h"
+
 #include <QApplication>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Folivo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const bool multiple = !arguments.isEmpty() && arguments.constFirst().toLower() == QStringLiteral("-mul");
+
+    folivo::SingleInstance instance;
+    if (!multiple) {
+        if (instance.activateRunningInstance())
+            return 0;
+        instance.listen();
+    }
+
+    folivo::LinuxPlatform platform;
+    folivo::SystemClock clock;
+    folivo::TForm1 form({&platform, &clock, arguments});
+    QObject::connect(&instance, &folivo::SingleInstance::activationRequested, &form,
+                     [&form] { form.shell->miTrayShowClick(); });
+    QObject::connect(&form, &folivo::TForm1::programEndRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.show();
+    return app.exec();
 }

@@ -234,8 +234,10 @@ bool WriteStackFile(const QString &path, const QStringList &notes, QString *erro
 }
 
 namespace {
+// The owner, group and other bits as stored; the "user" bit of Qt tells what
+// the running process may do, and root may write anything.
 constexpr QFileDevice::Permissions kWriteBits =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 }
 
 bool IsWriteProtected(const QString &path)
@@ -249,7 +251,7 @@ bool SetFileLock(const QString &path)
     QFile file(path);
     if (!file.exists())
         return false;
-    return file.setPermissions(file.permissions() & ~kWriteBits);
+    return file.setPermissions(file.permissions() & ~(kWriteBits | QFileDevice::WriteUser));
 }
 
 bool ClearFileLock(const QString &path)

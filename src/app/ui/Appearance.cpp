@@ -1,0 +1,49 @@
+#include "app/ui/Appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+
+namespace folivo::Appearance {
+
+QColor colorFromSetting(const QString &text, const QColor &fallback)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    qint64 value = 0;
+    if (t.startsWith(QLatin1Char('$')))
+        value = t.mid(1).toLongLong(&ok, 16);
+    else
+        value = t.toLongLong(&ok, 10);
+    if (ok) {
+        if (value < 0) // a system colour such as the window text colour
+            return QApplication::palette().color(QPalette::WindowText);
+        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    }
+    QString name = t;
+    if (name.startsWith(QLatin1String("cl"), Qt::CaseInsensitive))
+        name = name.mid(2);
+    const QColor named = QColor::fromString(name);
+    return named.isValid() ? named : fallback;
+}
+
+QString colorToSetting(const QColor &color)
+{
+    const quint32 bgr = quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+    return QLatin1Char('$') + QStringLiteral("%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+void setBackground(QWidget *widget, const QString &setting)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colorFromSetting(setting));
+    widget->setPalette(palette);
+}
+
+QIcon saveIcon(bool modified)
+{
+    return QApplication::style()->standardIcon(modified ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogApplyButton);
+}
+
+} // namespace folivo::Appearance

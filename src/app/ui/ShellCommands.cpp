@@ -1,0 +1,268 @@
+#include "app/ui/ShellCommands.h"
+
+#include "app/ui/SettingsCommands.h"
+#include "app/ui/StackCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TForm1.h"
+#include "dialogs/TextRoutines.h"
+#include "dialogs/ui/ShowDialog.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "platform/Platform.h"
+#include "store/StackFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListView>
+#include <QSplitter>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace folivo {
+
+namespace {
+const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+} // namespace
+
+ShellCommands::ShellCommands(TForm1 &form) : f(form) {}
+
+void ShellCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    t.add({QStringLiteral("miExit"), tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), tr("Exit (Alt+X)"), 0},
+          [this] { miExitClick(); });
+    t.alias(QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
+    t.add({QStringLiteral("miTrayExit"), tr("Exit"), QKeySequence(), QString(), 0}, [this] { miExitClick(); });
+    QAction *esc = t.add({QStringLiteral("miESC"), tr("Exit"), QKeySequence(Qt::Key_Escape), QString(), 0},
+                         [this] { miESCClick(); });
+    // Esc ends or minimizes only from the notes list; the editor has its own Esc.
+    esc->setShortcutContext(Qt::WidgetShortcut);
+    t.add({QStringLiteral("miTrayShow"), tr("Show"), QKeySequence(), QString(), 0}, [this] { miTrayShowClick(); });
+    t.add({QStringLiteral("miTrayHide"), tr("Minimize"), QKeySequence(), tr("Minimize"), 0},
+          [this] { miTrayHideClick(); });
+    t.alias(QStringLiteral("ToolButton87"), QStringLiteral("miTrayHide"));
+    t.add({QStringLiteral("miNorMax"), tr("Maximize / minimize"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+           QString(), 0},
+          [this] { miNorMaxClick(); });
+    t.add({QStringLiteral("miHilfe"), tr("Help"), QKeySequence(Qt::Key_F1), tr("Help (F1)"), 0},
+          [this] { miHilfeClick(); });
+    t.add({QStringLiteral("miInfo"), tr("Info ..."), QKeySequence(), QString(), 0}, [this] { miInfoClick(); });
+}
+
+QString ShellCommands::helpFile() const
+{
+    // Help comes as HTML beside the settings: German when the language file is there.
+    const QString base = f.settings.ProgramFolder + QStringLiteral("Folivo");
+    return QFileInfo::exists(base + QStringLiteral(".DE")) ? base + QStringLiteral(".html")
+                                                             : base + QStringLiteral("-en.html");
+}
+
+void ShellCommands::endAtStart(const QString &lockedName)
+{
+    ShowDialog(kError, FormatMessage(kLocked, lockedName));
+    endedAtStart = true;
+    emit f.programEndRequested();
+}
+
+void ShellCommands::openFirstStack()
+{
+    const Settings &s = f.settings;
+    const QString argument = f.arguments().value(0);
+    if (!argument.toLower().contains(QStringLiteral(".fvs"))) {
+        const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
+        if (IsWriteProtected(path))
+            return endAtStart(s.DataFolder + s.HomeStack);
+        f.stackCommands->OpenStack(path, -1);
+        return;
+    }
+    const QFileInfo info(argument);
+    const bool hasFolder = argument.contains(QLatin1Char('/'));
+    if (!hasFolder) {
+        const QString path = s.DataFolder + argument;
+        if (IsWriteProtected(path))
+            return endAtStart(argument);
+        f.stackCommands->OpenStack(path, -1);
+        return;
+    }
+    const QString folder = withSlash(info.absolutePath());
+    if (folder != s.DataFolder) {
+        QDir().mkpath(folder);
+        f.stack.StackFolder = folder;
+        if (IsWriteProtected(info.absoluteFilePath()))
+            return endAtStart(argument);
+        f.stackCommands->OpenStack(info.absoluteFilePath(), -1);
+        return;
+    }
+    const QString path = s.DataFolder + info.fileName();
+    if (IsWriteProtected(path))
+        return endAtStart(argument);
+    f.stackCommands->OpenStack(path, -1);
+}
+
+void ShellCommands::alarmAtStart()
+{
+    Settings &s = f.settings;
+    const int ala = s.number(QStringLiteral("Local"), QStringLiteral("ala"));
+    if (ala == 0)
+        return;
+    QApplication::processEvents();
+    if (ala == 1 || ala == 3) {
+        const QString today = DateToKey(f.clock().today());
+        if (s.text(QStringLiteral("Local"), QStringLiteral("ald")) >= today)
+            return;
+        s.setText(QStringLiteral("Local"), QStringLiteral("ald"), today);
+    }
+    const bool stackAlarm = ala == 1 || ala == 2;
+    if (stackAlarm && runStackAlarm)
+        runStackAlarm();
+    if (!stackAlarm && runGlobalAlarm)
+        runGlobalAlarm();
+}
+
+void ShellCommands::applyShowHideHotkey()
+{
+    const Settings &s = f.settings;
+    const bool hk3 = !s.text(QStringLiteral("Local"), QStringLiteral("hk3")).isEmpty();
+    QAction *esc = f.action(QStringLiteral("miESC"));
+    QAction *minimize = f.action(QStringLiteral("miTrayHide"));
+    if (hk3) {
+        f.CoolTrayIcon1->setVisible(true);
+        const bool button = s.flag(QStringLiteral("Local"), QStringLiteral("stb"));
+        f.ToolButton86->setVisible(button);
+        minimize->setVisible(true);
+        f.ToolButton87->setVisible(button);
+        minimize->setToolTip(s.text(QStringLiteral("Local"), QStringLiteral("hk3")) + QStringLiteral(" - ") + tr("Minimize"));
+        f.setMinimumWidth(button ? 826 : 800);
+        esc->setText(tr("Minimize"));
+        esc->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarMinButton));
+        const bool startMinimized = f.arguments().value(0).toLower() == QStringLiteral("-min")
+                                    || s.number(QStringLiteral("Local"), QStringLiteral("hkm")) == 1;
+        if (startMinimized) {
+            f.Timer2->setInterval(s.number(QStringLiteral("Local"), QStringLiteral("del")));
+            f.Timer2->start();
+        }
+    } else {
+        f.ToolButton86->setVisible(false);
+        f.ToolButton87->setVisible(false);
+        f.setMinimumWidth(800);
+        esc->setText(tr("Exit"));
+        esc->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+    }
+}
+
+void ShellCommands::startUp()
+{
+    f.settingsCommands->LoadSettings(0);
+    f.action(QStringLiteral("miHilfe"))->setEnabled(QFileInfo::exists(helpFile()));
+    f.action(QStringLiteral("miESC"))->setEnabled(f.settings.flag(QStringLiteral("Local"), QStringLiteral("esc")));
+
+    // height guards of the two vertical splits
+    const auto halve = [](QSplitter *splitter, QWidget *lower) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (total > 0 && lower->height() > total)
+            splitter->setSizes({total - total / 2, total / 2});
+    };
+    halve(f.Splitter4, f.Panel4);
+    halve(f.Splitter2, f.Panel2);
+
+    openFirstStack();
+    if (endedAtStart)
+        return;
+    alarmAtStart();
+    applyShowHideHotkey();
+    f.VST1->setFocus();
+}
+
+void ShellCommands::miExitClick()
+{
+    if (!exitDone)
+        exitDone = f.settingsCommands->SaveSettings(0);
+}
+
+void ShellCommands::miESCClick()
+{
+    if (f.CoolTrayIcon1->isVisible())
+        miTrayHideClick();
+    else
+        miExitClick();
+}
+
+void ShellCommands::miTrayHideClick()
+{
+    f.VST1->setFocus();
+    f.showMinimized();
+    f.hide();
+    hiddenInTray = true;
+    f.stackCommands->SaveStack();
+}
+
+void ShellCommands::miTrayShowClick()
+{
+    f.VST1->setFocus();
+    f.showNormal();
+    f.raise();
+    f.activateWindow();
+    hiddenInTray = false;
+}
+
+void ShellCommands::trayIconClicked()
+{
+    if (hiddenInTray)
+        miTrayShowClick();
+    else
+        miTrayHideClick();
+}
+
+void ShellCommands::miNorMaxClick()
+{
+    if (f.isMaximized())
+        f.showNormal();
+    else
+        f.showMaximized();
+}
+
+int ShellCommands::helpContextOfFocus() const
+{
+    const QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return 0;
+    if (w == f.TnTRichEditURL1)
+        return 25;
+    if (w == f.TntListView2)
+        return 6;
+    if (w == f.VST1 || w == f.TntListView3)
+        return 8;
+    if (w == f.TntListView4 || f.TntComboBox2->isAncestorOf(w) || w == f.TntComboBox2
+        || f.TnTComboBox1->isAncestorOf(w) || w == f.TnTComboBox1)
+        return 7;
+    return 0;
+}
+
+void ShellCommands::miHilfeClick()
+{
+    const QString file = helpFile();
+    if (!QFileInfo::exists(file))
+        return;
+    f.platform().openWithDefaultHandler(file + QStringLiteral("#") + QString::number(helpContextOfFocus()));
+}
+
+void ShellCommands::miInfoClick()
+{
+    ShowDialog(kAbout, QStringLiteral("Folivo 13.3\r\n\r\nPersonal information manager and free-form text database"),
+               QStringLiteral("2"));
+}
+
+} // namespace folivo

@@ -1,0 +1,348 @@
+#include "app/ui/StackCommands.h"
+
+#include "app/ui/Appearance.h"
+#include "app/ui/NotesListCommands.h"
+#include "app/ui/StacksListCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TForm1.h"
+#include "dialogs/DateFormat.h"
+#include "dialogs/NumberFormat.h"
+#include "dialogs/ui/ShowDialog.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "notes/NotesListModel.h"
+#include "platform/Platform.h"
+#include "store/StackFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListView>
+#include <QSystemTrayIcon>
+#include <QTextBlock>
+
+namespace folivo {
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Stack  '%s'  not found !\r\n\r\nIt was empty (!) created ...");
+const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
+const QString kIsOpen = QStringLiteral("Stack  '%s'  is open !");
+const QString kTempSave = QStringLiteral("Stack  '%s'  is temporarily open !\r\n\r\nSave file and overwrite the original ?");
+const QString kExists = QStringLiteral("File  '%s'  already exists !\r\n\r\nOverwrite ?");
+const QString kReload = QStringLiteral("Reload stack  '%s'  ?\r\n\r\nChanges will be lost ...");
+const QString kNulWarning = QStringLiteral(
+    "Stack  '%s'  contains a NUL character !\r\n\r\nThe text after it was not read; saving the stack will drop it.");
+const QString kStackFilter = QStringLiteral("Folivo stack (*.fvs)|*.fvs");
+
+QString folderOf(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// The path without its last four characters (".fvs"), as the messages show it.
+QString withoutExtension(const QString &path) { return path.left(path.size() - 4); }
+
+void enableIfPresent(TForm1 &f, const char *name, bool enabled)
+{
+    if (QAction *a = f.action(QString::fromLatin1(name)))
+        a->setEnabled(enabled);
+}
+
+} // namespace
+
+StackCommands::StackCommands(TForm1 &form) : f(form) {}
+
+void StackCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    t.addCheckable({QStringLiteral("miSave"), tr("Save"), QKeySequence(Qt::ALT | Qt::Key_F2), tr("Save (Alt+F2)"), 0},
+                   [this] { miSaveClick(); });
+    t.alias(QStringLiteral("ToolButton15"), QStringLiteral("miSave"));
+    t.add({QStringLiteral("miPath"), tr("Open &temporarily"), QKeySequence(Qt::ALT | Qt::Key_F5),
+           tr("Open temporarily (Alt+F5)"), 0},
+          [this] { miPathClick(); });
+    t.alias(QStringLiteral("ToolButton13"), QStringLiteral("miPath"));
+    t.add({QStringLiteral("miSaveAs"), tr("Save &as"), QKeySequence(Qt::SHIFT | Qt::Key_F2), tr("Save as (Shift+F2)"), 0},
+          [this] { miSaveAsClick(); });
+    t.alias(QStringLiteral("ToolButton19"), QStringLiteral("miSaveAs"));
+    t.add({QStringLiteral("miUndoStk"), tr("Reload"), QKeySequence(Qt::ALT | Qt::Key_F3), tr("Reload (Alt+F3)"), 0},
+          [this] { miUndoStkClick(); });
+    t.alias(QStringLiteral("ToolButton23"), QStringLiteral("miUndoStk"));
+    t.addCheckable({QStringLiteral("miReadOnly"), tr("&Read only (temp)"), QKeySequence(), tr("Read only (temp)"), 0},
+                   [this] { miReadOnlyClick(); });
+}
+
+bool StackCommands::TemporaryStack() const
+{
+    return f.stack.StackFolder != f.settings.DataFolder
+           && f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) != 2;
+}
+
+QString StackCommands::stackFilePath() const { return f.stack.stackPath(); }
+
+bool StackCommands::readOnlyTemp() const { return f.action(QStringLiteral("miReadOnly"))->isChecked(); }
+
+void StackCommands::setLock(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        SetFileLock(path);
+}
+
+bool StackCommands::IsStackLockedByName(const QString &name) const
+{
+    if (f.settings.LockMode() != 2)
+        return false;
+    const QString path = f.settings.DataFolder + name + QStringLiteral(".fvs");
+    if (!IsWriteProtected(path))
+        return false;
+    return (f.settings.DataFolder + name).compare(f.stack.StackFolder + f.stack.StackName, Qt::CaseInsensitive) != 0;
+}
+
+bool StackCommands::OpenStack(const QString &path, int noteIndex)
+{
+    // Read first: a file that cannot be read leaves the open stack as it is, so
+    // nothing of it is lost and the unreadable file is never overwritten.
+    DecodedStack decoded;
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
+        QString error;
+        if (!ReadStackFile(path, decoded, &error)) {
+            ShowDialog(kError, error);
+            return false;
+        }
+    }
+
+    const int lockMode = f.settings.LockMode();
+    if (lockMode != 0) {
+        if (f.stack.isOpen() && IsWriteProtected(f.stack.stackPath()))
+            ClearFileLock(f.stack.stackPath());
+        if ((folderOf(path) != f.settings.DataFolder
+             && f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) != 2)
+            || lockMode == 2)
+            setLock(path);
+    }
+
+    if (f.filter.filterOn)
+        f.notesList->PushFilterHistory();
+
+    f.notesModel->clear();
+    QApplication::processEvents();
+    f.stack.clear();
+
+    QString fileName = QFileInfo(path).fileName();
+    const qsizetype ext = fileName.indexOf(QStringLiteral(".fvs"));
+    if (ext >= 0)
+        fileName.truncate(ext);
+    f.stack.StackName = CleanStackName(fileName);
+    f.stack.StackFolder = folderOf(path);
+    f.stack.filePath = QFileInfo(path).absoluteFilePath();
+    f.TntStatusBar1->setPanel(0, f.stack.StackName);
+
+    if (!exists) {
+        QString error;
+        if (!WriteStackFile(path, {}, &error))
+            ShowDialog(kError, error);
+        if (f.stack.StackFolder == f.settings.DataFolder)
+            f.stacksList->addStackEntry(f.stack.StackName, QString(), QStringLiteral("0"));
+        ShowDialog(kError, FormatMessage(kNotFound, f.stack.StackName));
+    } else if (decoded.truncatedAtNul) {
+        ShowDialog(kWarning, FormatMessage(kNulWarning, f.stack.StackName));
+    }
+
+    f.stack.load(std::move(decoded.notes));
+
+    if (TemporaryStack()) {
+        f.TntStatusBar1->setPanel(10, QStringLiteral(" TEMP  -  ") + f.stack.StackFolder);
+    } else {
+        f.stacksList->selectStackEntry(f.stack.StackName);
+        f.TntStatusBar1->setPanel(10, QStringLiteral(" ") + f.stack.StackFolder);
+    }
+    updateCaption();
+
+    SetStackModified(false);
+
+    // The filter starts off for the new stack.
+    f.filter.group = false;
+    f.filter.filterOn = false;
+    f.filter.inverted = false;
+    f.filter.FilterCount = 0;
+    enableIfPresent(f, "miGruppe", true);
+    for (const char *name : {"miGruppe", "miFilter", "miInvFilter"}) {
+        if (QAction *a = f.action(QString::fromLatin1(name)))
+            a->setChecked(false);
+    }
+    f.TntStatusBar1->setPanel(8, QString());
+    f.TntStatusBar1->setPanel(7, QString());
+
+    if (noteIndex == -1) {
+        enableIfPresent(f, "miNext", false);
+        f.notesList->FillNotesList(0);
+    } else {
+        f.notesList->FillNotesList(noteIndex);
+    }
+
+    if (f.stack.StackFolder == f.settings.DataFolder) {
+        const int row = f.stacksList->selectedRow();
+        const QString count = f.TntStatusBar1->panel(1);
+        if (row >= 0 && f.stacksList->entryCount(row) != count)
+            f.stacksList->setEntryCount(f.stack.StackName, count);
+    }
+
+    if (QAction *date = f.action(QStringLiteral("DatumA")))
+        date->setText(FormatDateText(f.settings.text(QStringLiteral("Global"), QStringLiteral("dat")), f.clock().today()));
+    return true;
+}
+
+void StackCommands::updateCaption()
+{
+    const double kilobytes = double(StackFileSize(f.stack.stackPath())) / 1000.0;
+    const QString caption = QStringLiteral("Folivo 13.3 - ") + f.stack.StackName
+                            + (TemporaryStack() ? QStringLiteral(" (TEMP)") : QString()) + QStringLiteral("    ")
+                            + FormatCount(kilobytes) + QStringLiteral(" kB");
+    f.setWindowTitle(caption);
+    if (f.CoolTrayIcon1)
+        f.CoolTrayIcon1->setToolTip(caption);
+}
+
+bool StackCommands::writeNotes(const QString &path)
+{
+    QString error;
+    if (WriteStackFile(path, f.stack.NoteLines, &error))
+        return true;
+    ShowDialog(kError, error);
+    return false;
+}
+
+bool StackCommands::SaveStack()
+{
+    f.VST1->setFocus();
+    if (!f.stack.modified)
+        return true;
+    bool written = true;
+    bool save = true;
+    if (f.stack.StackFolder != f.settings.DataFolder)
+        save = ShowDialog(kConfirmation, FormatMessage(kTempSave, f.stack.StackName), QStringLiteral("0")) == QStringLiteral("1");
+    if (save) {
+        if (f.stacksList->FindStackEntry(f.stack.StackName) >= 0)
+            f.stacksList->setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
+        const QString path = f.stack.stackPath();
+        const int lockMode = f.settings.LockMode();
+        if (lockMode != 0 && IsWriteProtected(path))
+            ClearFileLock(path);
+        written = writeNotes(path);
+        // The lock goes back on even after a failed write, so that no other
+        // instance starts editing a stack we still hold changes for.
+        if (lockMode != 0 && (TemporaryStack() || lockMode == 2))
+            setLock(path);
+    }
+    if (written)
+        SetStackModified(false);
+    return written;
+}
+
+void StackCommands::ShowNote(int noteIndex)
+{
+    if (noteIndex < 0 || noteIndex >= f.stack.count())
+        return;
+    f.editor.findPosition = 0;
+    QString text = f.stack.NoteLines.at(noteIndex);
+    text.replace(kNoteBreak, QLatin1Char('\n'));
+    const QSignalBlocker blocker(f.TnTRichEditURL1);
+    f.TnTRichEditURL1->setPlainText(text);
+    f.editor.EditedNote = noteIndex;
+    f.editor.EditorChanged = false;
+    QTextCursor cursor = f.TnTRichEditURL1->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    if (f.filter.filterOn && !f.filter.SearchTerm.isEmpty()) {
+        const qsizetype at = text.indexOf(f.filter.SearchTerm, 0, Qt::CaseInsensitive);
+        if (at >= 0) {
+            cursor.setPosition(int(at));
+            cursor.setPosition(int(at + f.filter.SearchTerm.size()), QTextCursor::KeepAnchor);
+        }
+    } else if (!f.filter.filterOn && f.filter.FilterCount != 0) {
+        f.TntStatusBar1->setPanel(6, QString());
+    }
+    f.TnTRichEditURL1->setTextCursor(cursor);
+    f.TntStatusBar1->setPanel(3, FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
+    f.VST1->setFocus();
+}
+
+void StackCommands::SetStackModified(bool modified)
+{
+    f.stack.modified = modified;
+    QAction *save = f.action(QStringLiteral("miSave"));
+    save->setChecked(!modified);
+    save->setIcon(Appearance::saveIcon(modified));
+    f.TntStatusBar1->setPanel(4, modified ? QStringLiteral("Modified") : QString());
+}
+
+void StackCommands::miSaveClick()
+{
+    SaveStack();
+    // the check mark shows the saved state, not the click
+    f.action(QStringLiteral("miSave"))->setChecked(!f.stack.modified);
+}
+
+void StackCommands::miPathClick()
+{
+    SaveStack();
+    if (stackDialogFolder.isEmpty())
+        stackDialogFolder = f.settings.TempFolder;
+    const QString path = ChooseOpenFile(
+        {tr("Open stack temporary"), stackDialogFolder + QStringLiteral("*.fvs"), QStringLiteral("fvs"), kStackFilter});
+    if (path.isEmpty() || path.contains(QLatin1Char(' ')))
+        return;
+    stackDialogFolder = folderOf(path);
+    if (path == f.stack.StackFolder + f.stack.StackName + QStringLiteral(".fvs") || path == f.stack.stackPath()) {
+        ShowDialog(kError, FormatMessage(kIsOpen, withoutExtension(path)));
+    } else if (f.settings.LockMode() != 0 && IsWriteProtected(path)) {
+        ShowDialog(kError, FormatMessage(kLocked, withoutExtension(path)));
+    } else {
+        OpenStack(path, -1);
+    }
+}
+
+void StackCommands::miSaveAsClick()
+{
+    f.VST1->setFocus();
+    if (stackDialogFolder.isEmpty())
+        stackDialogFolder = f.settings.TempFolder;
+    const QString path = ChooseSaveFile(
+        {tr("Save stack as"), stackDialogFolder + QStringLiteral("*.fvs"), QStringLiteral("fvs"), kStackFilter});
+    if (path.isEmpty())
+        return;
+    stackDialogFolder = folderOf(path);
+    if (QFileInfo::exists(path)
+        && ShowDialog(kConfirmation, FormatMessage(kExists, path), QStringLiteral("1")) != QStringLiteral("1"))
+        return;
+    writeNotes(path);
+}
+
+void StackCommands::miUndoStkClick()
+{
+    if (ShowDialog(kWarningYesNo, FormatMessage(kReload, f.stack.StackName)) != QStringLiteral("1"))
+        return;
+    f.VST1->setFocus();
+    f.editor.EditorChanged = false;
+    f.TntComboBox2->setFocus();
+    OpenStack(f.stack.stackPath(), -1);
+    emit f.stackReloaded(f.stack.StackName);
+}
+
+void StackCommands::miReadOnlyClick()
+{
+    f.VST1->setFocus();
+    const bool on = readOnlyTemp(); // the click has toggled the check mark already
+    f.TnTRichEditURL1->setReadOnly(on);
+    Appearance::setBackground(f.TnTRichEditURL1,
+                              f.settings.text(QStringLiteral("Color"), on ? QStringLiteral("Col4") : QStringLiteral("Col1")));
+    for (const char *name : {"ToolButton29", "ToolButton41", "Templates1", "miItemNeu", "miItemMut"})
+        enableIfPresent(f, name, !on);
+    f.TnTRichEditURL1->setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
+} // namespace folivo

@@ -1,0 +1,57 @@
+#include "app/ui/StatusPanels.h"
+
+#include <QLabel>
+
+namespace folivo {
+
+namespace {
+// What each panel shows; also its tooltip, as the status bar's context menu names it.
+const char *const kPanelNames[StatusPanels::kPanelCount] = {
+    "Name of the loaded stack",
+    "Number of notes in the stack",
+    "Number of search terms (Global search)",
+    "Number of lines in the note  (*)",
+    "Postion of cursor  (line:pos)",
+    "Insert / Overwrite or Last visits",
+    "Filter active or not",
+    "Number of notes in the filter",
+    "Group active or not",
+    "Number of search terms (Search)",
+    "Path to data or filter conditions",
+};
+const int kPanelWidths[StatusPanels::kPanelCount] = {120, 70, 30, 50, 70, 40, 45, 60, 45, 30, 0};
+} // namespace
+
+StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("TntStatusBar1"));
+    setSizeGripEnabled(true);
+    for (int i = 0; i < kPanelCount; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i));
+        label->setToolTip(QString::fromLatin1(kPanelNames[i]));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (kPanelWidths[i] > 0)
+            label->setMinimumWidth(kPanelWidths[i]);
+        addWidget(label, i == kPanelCount - 1 ? 1 : 0);
+        m_panels[i] = label;
+    }
+}
+
+void StatusPanels::setPanel(int index, const QString &text)
+{
+    m_panels[index]->setText(text);
+    if (index == kPanelCount - 1) // the status bar's hint repeats the last panel
+        setToolTip(text);
+}
+
+QString StatusPanels::panel(int index) const { return m_panels[index]->text(); }
+
+void StatusPanels::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QStatusBar::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+} // namespace folivo

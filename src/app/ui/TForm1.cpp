@@ -1,0 +1,266 @@
+#include "app/ui/TForm1.h"
+
+#include "app/ui/NotesListCommands.h"
+#include "app/ui/SettingsCommands.h"
+#include "app/ui/ShellCommands.h"
+#include "app/ui/StackCommands.h"
+#include "app/ui/StacksListCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "notes/NotesListModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace folivo {
+
+namespace {
+
+QTreeWidget *makeListView(const QString &name, const QStringList &headers, QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setColumnCount(int(headers.size()));
+    list->setHeaderLabels(headers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QWidget *makePanel(const QString &name, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return panel;
+}
+
+} // namespace
+
+TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Folivo"));
+    setMinimumSize(800, 480);
+    resize(980, 680);
+
+    buildRegions();
+
+    stackCommands = std::make_unique<StackCommands>(*this);
+    notesList = std::make_unique<NotesListCommands>(*this);
+    stacksList = std::make_unique<StacksListCommands>(*this);
+    settingsCommands = std::make_unique<SettingsCommands>(*this);
+    shell = std::make_unique<ShellCommands>(*this);
+
+    stackCommands->registerCommands();
+    settingsCommands->registerCommands();
+    shell->registerCommands();
+
+    buildMenus();
+    buildToolBars();
+
+    // Esc in the notes list ends or minimizes the program.
+    VST1->addAction(action(QStringLiteral("miESC")));
+
+    CoolTrayIcon1 = new QSystemTrayIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    PopupMenu7 = new QMenu(this);
+    PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));
+    addToMenu(PopupMenu7, {"miTrayShow", "miTrayHide", "-", "miTrayExit"});
+    CoolTrayIcon1->setContextMenu(PopupMenu7);
+    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            shell->trayIconClicked();
+    });
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, [this] { shell->miTrayHideClick(); });
+
+    connect(TntStatusBar1, &StatusPanels::doubleClicked, this, [this] { trigger(QStringLiteral("miReadOnly")); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildRegions()
+{
+    // left sidebar: global search list above the stacks panel
+    Panel3 = makePanel(QStringLiteral("Panel3"), this);
+    Splitter4 = new QSplitter(Qt::Vertical, Panel3);
+    Splitter4->setObjectName(QStringLiteral("Splitter4"));
+    Panel3->layout()->addWidget(Splitter4);
+    TntListView4 = makeListView(QStringLiteral("TntListView4"), {tr("Global search"), tr("Hits")}, Splitter4);
+    Panel4 = makePanel(QStringLiteral("Panel4"), Splitter4);
+    ToolBar3 = new QToolBar(Panel4);
+    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
+    TnTComboBox1 = new QComboBox(ToolBar3);
+    TnTComboBox1->setObjectName(QStringLiteral("TnTComboBox1"));
+    TnTComboBox1->setEditable(true);
+    TnTComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    TnTComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ToolBar3->addWidget(TnTComboBox1);
+    Panel4->layout()->addWidget(ToolBar3);
+    TntListView2 = makeListView(QStringLiteral("TntListView2"), {tr("Stack"), tr("Comment"), tr("Notes")}, Panel4);
+    Panel4->layout()->addWidget(TntListView2);
+    Splitter4->addWidget(TntListView4);
+    Splitter4->addWidget(Panel4);
+
+    // centre: notes list above the editor panel
+    Panel1 = makePanel(QStringLiteral("Panel1"), this);
+    Splitter2 = new QSplitter(Qt::Vertical, Panel1);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Panel1->layout()->addWidget(Splitter2);
+    VST1 = new QListView(Splitter2);
+    VST1->setObjectName(QStringLiteral("VST1"));
+    VST1->setUniformItemSizes(true);
+    VST1->setLayoutMode(QListView::SinglePass);
+    VST1->setSelectionMode(QAbstractItemView::SingleSelection);
+    VST1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    notesModel = new NotesListModel(stack, this);
+    VST1->setModel(notesModel);
+    Panel2 = makePanel(QStringLiteral("Panel2"), Splitter2);
+    ToolBar2 = new QToolBar(Panel2);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    TntComboBox2 = new QComboBox(ToolBar2);
+    TntComboBox2->setObjectName(QStringLiteral("TntComboBox2"));
+    TntComboBox2->setEditable(true);
+    TntComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    TntComboBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ToolBar2->addWidget(TntComboBox2);
+    Panel2->layout()->addWidget(ToolBar2);
+    TnTRichEditURL2 = new TTnTRichEditURL(Panel2);
+    TnTRichEditURL2->setObjectName(QStringLiteral("TnTRichEditURL2"));
+    TnTRichEditURL2->setFixedHeight(TnTRichEditURL2->fontMetrics().height() + 8);
+    TnTRichEditURL2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TnTRichEditURL2->setVisible(false);
+    Panel2->layout()->addWidget(TnTRichEditURL2);
+    TnTRichEditURL1 = new TTnTRichEditURL(Panel2);
+    TnTRichEditURL1->setObjectName(QStringLiteral("TnTRichEditURL1"));
+    Panel2->layout()->addWidget(TnTRichEditURL1);
+    Splitter2->addWidget(VST1);
+    Splitter2->addWidget(Panel2);
+    Splitter2->setSizes({380, 300});
+
+    // right sidebar: the tags list
+    TntListView3 = makeListView(QStringLiteral("TntListView3"), {tr("Tags"), tr("Comment")}, this);
+
+    Splitter5 = new QSplitter(Qt::Horizontal, this);
+    Splitter5->setObjectName(QStringLiteral("Splitter5"));
+    Splitter5->addWidget(Panel1);
+    Splitter5->addWidget(TntListView3);
+    Splitter5->setStretchFactor(0, 1);
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->addWidget(Panel3);
+    Splitter1->addWidget(Splitter5);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({190, 790});
+    Splitter5->setSizes({600, 190});
+    setCentralWidget(Splitter1);
+
+    TntStatusBar1 = new StatusPanels(this);
+    setStatusBar(TntStatusBar1);
+}
+
+void TForm1::addToMenu(QMenu *menu, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (qstrcmp(name, "-") == 0)
+            menu->addSeparator();
+        else if (QAction *a = action(QString::fromLatin1(name)))
+            menu->addAction(a);
+    }
+}
+
+void TForm1::buildMenus()
+{
+    QMenu *stackMenu = menuBar()->addMenu(tr("&Stack"));
+    stackMenu->setObjectName(QStringLiteral("miStack"));
+    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miReadOnly", "-", "miTrayHide",
+                          "miNorMax", "-", "miExit"});
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("miHelp"));
+    addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});
+    // the menu bar's date entry (shown with the view option "Date")
+    QAction *date = commands.add({QStringLiteral("DatumA"), QString(), QKeySequence(), QString(), 0});
+    date->setVisible(false);
+    menuBar()->addAction(date);
+}
+
+QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(buttonName);
+    button->setDefaultAction(action(commandName));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return bar->addWidget(button);
+}
+
+void TForm1::buildToolBars()
+{
+    ToolBar1 = addToolBar(tr("Main"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    const QStyle *style = QApplication::style();
+    action(QStringLiteral("miSave"))->setIcon(style->standardIcon(QStyle::SP_DialogApplyButton));
+    action(QStringLiteral("miPath"))->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+    action(QStringLiteral("miSaveAs"))->setIcon(style->standardIcon(QStyle::SP_DriveFDIcon));
+    action(QStringLiteral("miUndoStk"))->setIcon(style->standardIcon(QStyle::SP_BrowserReload));
+    action(QStringLiteral("miExit"))->setIcon(style->standardIcon(QStyle::SP_DialogCloseButton));
+    action(QStringLiteral("miTrayHide"))->setIcon(style->standardIcon(QStyle::SP_TitleBarMinButton));
+    toolButton(ToolBar1, QStringLiteral("ToolButton15"), QStringLiteral("miSave"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton13"), QStringLiteral("miPath"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton19"), QStringLiteral("miSaveAs"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton23"), QStringLiteral("miUndoStk"));
+    ToolBar1->addSeparator();
+    toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
+    ToolButton86 = ToolBar1->addSeparator();
+    ToolButton87 = toolButton(ToolBar1, QStringLiteral("ToolButton87"), QStringLiteral("miTrayHide"));
+    ToolButton86->setVisible(false);
+    ToolButton87->setVisible(false);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    shell->startUp();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (shell->exitDone || shell->endedAtStart) {
+        event->accept();
+        return;
+    }
+    // The close itself is refused: the program ends through the exit sequence,
+    // with the normal window's bounds stored.
+    event->ignore();
+    if (isMaximized() || isMinimized())
+        showNormal();
+    shell->miExitClick();
+}
+
+void TForm1::changeEvent(QEvent *event) { QMainWindow::changeEvent(event); }
+
+} // namespace folivo

@@ -1,0 +1,15 @@
+#pragma once
+// What the editor knows about the note it shows.
+
+#include <QString>
+
+namespace folivo {
+
+struct EditorState {
+    int EditedNote = -1;        // index of the note in the editor, -1 for a new note
+    bool EditorChanged = false; // the editor text differs from the note
+    int findPosition = 0;       // where the next find in the note starts
+    QString LastSelectedText;
+};
+
+} // namespace folivo

@@ -1,0 +1,204 @@
+#include "store/StackFile.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace folivo;
+using folivo::test::readBytes;
+using folivo::test::stackBytes;
+using folivo::test::TempFolder;
+using folivo::test::writeBytes;
+
+namespace {
+
+QByteArray utf16be(const QString &text)
+{
+    QByteArray out("\xFE\xFF", 2);
+    for (QChar c : text) {
+        out.append(char(c.unicode() >> 8));
+        out.append(char(c.unicode() & 0xFF));
+    }
+    return out;
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray out("\xFF\xFE", 2);
+    out.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return out;
+}
+
+const QString kDel = QString(QChar(0x7F));
+
+struct DecodeCase {
+    const char *name;
+    QByteArray bytes;
+    QStringList notes;
+};
+
+} // namespace
+
+TEST(StackFile, decodesEveryEncodingAndLineEnd)
+{
+    const QString umlaut = QStringLiteral("Gr\u00FC\u00DFe");
+    const DecodeCase cases[] = {
+        {"empty file", QByteArray(), {}},
+        {"mark only", QByteArray("\xFF\xFE", 2), {}},
+        {"big endian mark only", QByteArray("\xFE\xFF", 2), {}},
+        {"utf-8 mark only", QByteArray("\xEF\xBB\xBF"), {}},
+        {"one byte is single-byte text", QByteArray("A"), {QStringLiteral("A")}},
+        {"one 0xFF byte", QByteArray("\xFF"), {QStringLiteral("\u00FF")}},
+        {"utf-16le crlf", utf16le(QStringLiteral("a\r\nb\r\n")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"no final line end", utf16le(QStringLiteral("a\r\nb")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"empty line is an empty note", utf16le(QStringLiteral("a\r\n\r\nb\r\n")),
+         {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"lone cr", utf16le(QStringLiteral("a\rb\r")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"lone lf", utf16le(QStringLiteral("a\nb\n")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"lf cr is two ends", utf16le(QStringLiteral("a\n\rb")), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"u+2028", utf16le(QStringLiteral("a\u2028b")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"crlf then u+2028 is one end", utf16le(QStringLiteral("a\r\n\u2028b")), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"nul ends the text", utf16le(QStringLiteral("a\r\nb") + QChar(0) + QStringLiteral("c\r\nd")),
+         {QStringLiteral("a"), QStringLiteral("b")}},
+        {"utf-16be", utf16be(QStringLiteral("x\r\n") + umlaut), {QStringLiteral("x"), umlaut}},
+        {"utf-8 with mark, lf", QByteArray("\xEF\xBB\xBF") + (QStringLiteral("a\n") + umlaut + QStringLiteral("\n")).toUtf8(),
+         {QStringLiteral("a"), umlaut}},
+        {"single-byte windows-1252", QByteArray("Gr\xFC\xDF\x65 \x80\r\n\x9D"),
+         {umlaut + QStringLiteral(" \u20AC"), QStringLiteral("\u009D")}},
+        {"utf-8 without mark is single-byte", QByteArray("\xC3\xBC"), {QStringLiteral("\u00C3\u00BC")}},
+        {"odd byte count keeps the last byte", QByteArray("\xFF\xFE\x41\x00\x42", 5), {QStringLiteral("AB")}},
+        {"breaks inside a note stay", utf16le(QStringLiteral("t") + kDel + QStringLiteral("x\ty") + kDel + QStringLiteral("\r\n")),
+         {QStringLiteral("t") + kDel + QStringLiteral("x\ty") + kDel}},
+    };
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeStackBytes(c.bytes).notes, c.notes);
+    }
+}
+
+TEST(StackFile, nulIsReported)
+{
+    EXPECT_TRUE(DecodeStackBytes(utf16le(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))).truncatedAtNul);
+    EXPECT_FALSE(DecodeStackBytes(utf16le(QStringLiteral("ab"))).truncatedAtNul);
+}
+
+TEST(StackFile, utf16leRoundTripsByteForByte)
+{
+    const QStringList notes{QStringLiteral("Title") + kDel + QStringLiteral("line 2\twith tab") + kDel, QString(),
+                            QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \u6771\u4EAC"), kDel + QStringLiteral("x")};
+    const QByteArray bytes = stackBytes(notes);
+    EXPECT_EQ(DecodeStackBytes(bytes).notes, notes);
+    EXPECT_EQ(EncodeStackBytes(notes), bytes);
+}
+
+TEST(StackFile, emptyStackIsTwoBytes)
+{
+    TempFolder dir;
+    ASSERT_TRUE(WriteStackFile(dir.file(QStringLiteral("E.fvs")), {}));
+    EXPECT_EQ(readBytes(dir.file(QStringLiteral("E.fvs"))), QByteArray("\xFF\xFE", 2));
+}
+
+TEST(StackFile, otherEncodingsAreWrittenBackAsUtf16le)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("U.fvs"));
+    writeBytes(path, QByteArray("\xEF\xBB\xBF") + QStringLiteral("a\nb\u00FC").toUtf8());
+    QStringList notes;
+    ASSERT_TRUE(ReadStackFile(path, notes));
+    ASSERT_TRUE(WriteStackFile(path, notes));
+    EXPECT_EQ(readBytes(path), stackBytes({QStringLiteral("a"), QStringLiteral("b\u00FC")}));
+}
+
+TEST(StackFile, titles)
+{
+    const QString long300 = QString(300, QLatin1Char('x'));
+    EXPECT_EQ(NoteTitle(kDel + QStringLiteral("body")), QString());
+    EXPECT_EQ(NoteTitle(long300), QString(222, QLatin1Char('x')));
+    EXPECT_EQ(NoteTitle(QStringLiteral("a\tb") + kDel + QStringLiteral("c")), QStringLiteral("a b"));
+    EXPECT_EQ(NoteTitle(QString(230, QLatin1Char('y')) + kDel), QString(222, QLatin1Char('y')));
+}
+
+TEST(StackFile, cleanStackName)
+{
+    EXPECT_EQ(CleanStackName(QStringLiteral("my notes?.txt")), QStringLiteral("Mynotes.txt"));
+    EXPECT_EQ(CleanStackName(QStringLiteral("<a>b?\"c:d|e\\f/g*h%i j")), QStringLiteral("Abcdefghij"));
+    EXPECT_EQ(CleanStackName(QStringLiteral("\u00FCber")), QStringLiteral("\u00FCber"));
+    EXPECT_EQ(CleanStackName(QStringLiteral("my notes!")), QStringLiteral("Mynotes!"));
+    EXPECT_EQ(CleanStackName(QStringLiteral("--- Work ---")), QStringLiteral("---Work---"));
+    EXPECT_EQ(CleanStackName(QStringLiteral(" ? ")), QString());
+}
+
+TEST(StackFile, unreadablePathsGiveAnError)
+{
+    TempFolder dir;
+    QStringList notes;
+    QString error;
+    EXPECT_FALSE(ReadStackFile(dir.path(), notes, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(ReadStackFile(dir.file(QStringLiteral("missing.fvs")), notes, &error));
+}
+
+TEST(StackFile, writeProtectedFileIsRefusedEvenForRoot)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("R.fvs"));
+    writeBytes(path, stackBytes({QStringLiteral("keep")}));
+    ASSERT_TRUE(SetFileLock(path));
+    EXPECT_TRUE(IsWriteProtected(path));
+    QString error;
+    EXPECT_FALSE(WriteStackFile(path, {QStringLiteral("new")}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
+    EXPECT_EQ(readBytes(path), stackBytes({QStringLiteral("keep")}));
+    ASSERT_TRUE(ClearFileLock(path));
+    EXPECT_TRUE(WriteStackFile(path, {QStringLiteral("new")}));
+}
+
+TEST(StackFile, saveKeepsPermissionBits)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("P.fvs"));
+    writeBytes(path, stackBytes({QStringLiteral("a")}));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    ASSERT_TRUE(WriteStackFile(path, {QStringLiteral("b")}));
+    EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
+}
+
+// The file size limit makes the write fail half-way as a full disk would.
+TEST(StackFile, saveFailsHalfway_keepsOldFile)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("F.fvs"));
+    const QByteArray old = stackBytes({QStringLiteral("old note")});
+    writeBytes(path, old);
+    QStringList big;
+    for (int i = 0; i < 2000; ++i)
+        big << QStringLiteral("a longer note that makes the file grow past the limit %1").arg(i);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString error;
+    const bool ok = WriteStackFile(path, big, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("F.fvs")});
+}
+
+TEST(StackFile, fileSize)
+{
+    TempFolder dir;
+    writeBytes(dir.file(QStringLiteral("S.fvs")), QByteArray(1499, 'x'));
+    EXPECT_EQ(StackFileSize(dir.file(QStringLiteral("S.fvs"))), 1499);
+    EXPECT_EQ(StackFileSize(dir.file(QStringLiteral("none.fvs"))), 0);
+    EXPECT_EQ(StackFileSize(dir.path()), 0);
+}
