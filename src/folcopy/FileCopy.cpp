@@ -1,7 +1,5 @@
 #include "folcopy/FileCopy.h"
 
-#include "store/StackFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +97,10 @@ CopyOutcome CopyIfNewer(const QString &source, const QString &targetFolder, QStr
             return CopyOutcome::UpToDate;
         if (targetInfo.isDir())
             return fail(EISDIR);
-        if (IsWriteProtected(target))
+        // The mode bits themselves: running as root, access() would say yes.
+        struct stat existing {};
+        if (::stat(QFile::encodeName(target).constData(), &existing) == 0
+            && !(existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
             return fail(EACCES);
     }
 
