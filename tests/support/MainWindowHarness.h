@@ -7,6 +7,7 @@
 #include "app/ui/StackCommands.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TForm1.h"
+#include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/FakePlatform.h"
 #include "support/ScriptedDialogs.h"
