@@ -83,50 +83,58 @@ QByteArray EncodeWindows1252(const QString &text)
 DecodedStack SplitStackText(QStringView text)
 {
     DecodedStack result;
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0) {
-        text = text.left(nul);
-        result.truncatedAtNul = true;
-    }
-    const QChar *data = text.data();
+    const char16_t *data = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < n) {
-        const char16_t c = data[i].unicode();
+        const char16_t c = data[i];
+        // nearly every character is above CR and is not U+2028
+        if (c > u'\r' && c != 0x2028) {
+            ++i;
+            continue;
+        }
+        if (c == 0) { // a NUL ends the text
+            result.truncatedAtNul = true;
+            break;
+        }
         if (c != u'\r' && c != u'\n' && c != 0x2028) {
             ++i;
             continue;
         }
-        result.notes.append(QString(data + start, i - start));
-        if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') {
+        result.notes.append(QString(reinterpret_cast<const QChar *>(data + start), i - start));
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') {
             i += 2;
             // CR LF directly followed by U+2028 is one line end
-            if (i < n && data[i].unicode() == 0x2028)
+            if (i < n && data[i] == 0x2028)
                 ++i;
         } else {
             ++i;
         }
         start = i;
     }
-    if (start < n)
-        result.notes.append(QString(data + start, n - start));
+    if (start < i)
+        result.notes.append(QString(reinterpret_cast<const QChar *>(data + start), i - start));
     return result;
 }
 
-DecodedStack DecodeStackBytes(const QByteArray &bytes)
+namespace {
+
+DecodedStack decodeBytes(QByteArrayView bytes)
 {
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     if (size >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
         const qsizetype units = (size - 2) / 2;
-        QString text(units + (size % 2), Qt::Uninitialized);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-            std::memcpy(text.data(), b + 2, units * 2);
-        } else {
-            for (qsizetype i = 0; i < units; ++i)
-                text[i] = QChar(char16_t(b[2 + 2 * i] | (b[3 + 2 * i] << 8)));
+            if (size % 2 == 0 && reinterpret_cast<quintptr>(b + 2) % alignof(char16_t) == 0) {
+                // split straight out of the file's bytes: no copy of the whole text
+                return SplitStackText(QStringView(reinterpret_cast<const char16_t *>(b + 2), units));
+            }
         }
+        QString text(units + (size % 2), Qt::Uninitialized);
+        for (qsizetype i = 0; i < units; ++i)
+            text[i] = QChar(char16_t(b[2 + 2 * i] | (b[3 + 2 * i] << 8)));
         if (size % 2) // a lone last byte is kept as the character of that value
             text[units] = QChar(char16_t(b[size - 1]));
         return SplitStackText(text);
@@ -143,11 +151,15 @@ DecodedStack DecodeStackBytes(const QByteArray &bytes)
     }
     if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(QByteArrayView(bytes).sliced(3));
+        const QString text = utf8(bytes.sliced(3));
         return SplitStackText(text);
     }
     return SplitStackText(DecodeWindows1252(bytes));
 }
+
+} // namespace
+
+DecodedStack DecodeStackBytes(const QByteArray &bytes) { return decodeBytes(bytes); }
 
 QByteArray EncodeStackBytes(const QStringList &notes)
 {
@@ -183,14 +195,22 @@ bool ReadStackFile(const QString &path, DecodedStack &out, QString *error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
+    const qint64 size = file.size();
+    if (size > 0) {
+        // the notes are copied straight out of the mapped file
+        if (uchar *mapped = file.map(0, size)) {
+            out = decodeBytes(QByteArrayView(reinterpret_cast<const char *>(mapped), size));
+            file.unmap(mapped);
+            return true;
+        }
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
-    file.close();
-    out = DecodeStackBytes(bytes);
+    out = decodeBytes(bytes);
     return true;
 }
 

@@ -1,0 +1,83 @@
+// Reading, writing and opening a generated 100,000-note stack (about 55 MB).
+#include "BenchData.h"
+
+#include "app/ui/StackCommands.h"
+#include "app/ui/TForm1.h"
+#include "platform/FakePlatform.h"
+#include "store/StackFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+using namespace folivo;
+
+namespace {
+
+QString stack100k() { return bench::firstStack(bench::stacksFolder(1, 100000)); }
+
+void ReadAndSplit(benchmark::State &state)
+{
+    const QString path = stack100k();
+    qint64 notes = 0;
+    for (auto _ : state) {
+        QStringList lines;
+        ReadStackFile(path, lines);
+        notes = lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["notes"] = double(notes);
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void Write(benchmark::State &state)
+{
+    QStringList lines;
+    ReadStackFile(stack100k(), lines);
+    test::TempFolder folder;
+    const QString target = folder.file(QStringLiteral("Out.fvs"));
+    for (auto _ : state)
+        WriteStackFile(target, lines);
+}
+BENCHMARK(Write)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// OpenStack on the real main window, and what the open stack costs in memory.
+void OpenStackInWindow(benchmark::State &state)
+{
+    const QString path = stack100k();
+    test::TempFolder home;
+    qputenv("FOLIVO_HOME", home.path().toUtf8());
+    test::writeBytes(home.file(QStringLiteral("Folivo.ini")), QByteArray());
+    test::ScriptedDialogs dialogs;
+    FakePlatform platform;
+    SystemClock clock;
+    TForm1 form({&platform, &clock, {}});
+    form.show();
+    QApplication::processEvents();
+    const long before = bench::residentKilobytes();
+    for (auto _ : state) {
+        form.stackCommands->OpenStack(path, -1);
+        QApplication::processEvents();
+    }
+    const long after = bench::residentKilobytes();
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["open_stack_MB"] = double(after - before) / 1000.0;
+    state.counters["memory_x_file"] = double(after - before) * 1000.0 / double(QFileInfo(path).size());
+}
+BENCHMARK(OpenStackInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
