@@ -158,7 +158,9 @@ bool IsProgramParameter(const QString &parameter)
     if (words.isEmpty() || !words.first().contains(u'/'))
         return false;
     const QFileInfo program(words.first());
-    return program.isFile() && program.isExecutable();
+    // The mode bits themselves: running as root, access() calls every file a program.
+    return program.isFile()
+           && (program.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
 }
 
 void RunTypomat(const QStringList &parameters, const TypomatServices &services)
