@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -165,6 +166,40 @@ TEST_F(TypomatX11Test, zero_typesIntoTheFocusedWindow_andStartsBothPrograms)
     EXPECT_EQ(platform.started.at(0).arguments, (QStringList{u"one"_s, u"two words"_s}));
     EXPECT_EQ(platform.started.at(1).program, u"tool.exe"_s);
     EXPECT_EQ(platform.started.at(1).arguments, QStringList{u"--flag"_s});
+}
+
+} // namespace
+} // namespace folivo::test
+
+namespace folivo::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST_F(TypomatX11Test, program_typesItsFirstParameterIntoTheNamedWindow)
+{
+    QProcess typomat;
+    typomat.start(QStringLiteral(TYPOMAT_PROGRAM), {u"Hi {+}1~"_s, u"key recorder"_s});
+    ASSERT_TRUE(typomat.waitForFinished());
+    EXPECT_EQ(typomat.exitCode(), 0);
+    settle();
+    EXPECT_EQ(recorder.keys, (QStringList{u"H"_s, u"i"_s, u" "_s, u"+"_s, u"1"_s, u"Return"_s}));
+}
+
+TEST(TypomatProgram, withoutDisplay_saysThatWaylandIsNotSupported)
+{
+    QProcess typomat;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    typomat.setProcessEnvironment(environment);
+    for (const QStringList &arguments : {QStringList{}, QStringList{u"abc"_s}}) {
+        typomat.start(QStringLiteral(TYPOMAT_PROGRAM), arguments);
+        ASSERT_TRUE(typomat.waitForFinished());
+        EXPECT_EQ(typomat.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(typomat.readAllStandardError());
+        EXPECT_TRUE(errors.contains(u"Wayland sessions are not supported"_s)) << errors.toStdString();
+        EXPECT_EQ(errors.contains(u"Usage:  typomat"_s), arguments.isEmpty());
+    }
 }
 
 } // namespace
