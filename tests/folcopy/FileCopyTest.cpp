@@ -7,6 +7,8 @@
 #include "folcopy/FileCopy.h"
 #include "lists/ProgramFolder.h"
 
+#include <QPushButton>
+
 #include <sys/stat.h>
 
 namespace folivo::test {
@@ -187,6 +189,27 @@ TEST(ProgramFolder, environmentVariableIsRead)
         qunsetenv("FOLIVO_HOME");
     else
         qputenv("FOLIVO_HOME", saved);
+}
+
+} // namespace
+} // namespace folivo::test
+
+namespace folivo::test {
+namespace {
+
+TEST_F(FolcopyTest, listInUtf8_isReadAsUtf8)
+{
+    const QString name = QStringLiteral("\u0437\u0430\u043C\u0435\u0442\u043A\u0438 caf\u00E9.txt");
+    const QString path = temp.file(QStringLiteral("src/") + name);
+    source(path, "x", kNew);
+    writeBytes(listPath(), (path + QLatin1Char('|') + dstFolder() + QStringLiteral("\r\n")).toUtf8());
+    QStringList lines;
+    ASSERT_TRUE(ReadBatchLines(listPath(), lines));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(ParseBatchLine(lines.first())->source, path);
+
+    openWindow().Button1->click();
+    EXPECT_EQ(readBytes(dst(name)), "x");
 }
 
 } // namespace
