@@ -4,6 +4,7 @@
 #include "FolcopyFixture.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -179,6 +180,39 @@ TEST_F(FolcopyTest, abort_stopsAfterTheCurrentEntry_andKeepsTheList)
     EXPECT_EQ(readBytes(listPath()), listBytes);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Button2->text(), u"E&xit"_s);
+}
+
+TEST_F(FolcopyTest, duringAPass_captionProgressAndStatusFollowTheEntries)
+{
+    source(src(u"a.txt"_s), "a", kOld);
+    source(dst(u"a.txt"_s), "a", kNew);
+    source(src(u"b.txt"_s), "b", kNew);
+    list({entry(src(u"a.txt"_s), dstFolder()), u"comment"_s, entry(src(u"b.txt"_s), dstFolder())});
+    auto &w = openWindow();
+    QStringList titles;
+    QList<int> positions;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString &t) { titles.append(t); });
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, [&](int v) { positions.append(v); });
+    w.Button1->click();
+    EXPECT_EQ(titles, (QStringList{u"Copy file  1 of 2  |  done  0"_s, u"Copy file  2 of 2  |  done  0"_s,
+                                   u"Copy file  2 of 2  |  done  1"_s, u"Only  1 of 2  file(s) were copied ..."_s}));
+    EXPECT_EQ(positions, (QList<int>{45, 95}));
+}
+
+TEST_F(FolcopyTest, deletePass_captionsCountFiles)
+{
+    source(src(u"a.txt"_s), "a", kNew);
+    list({entry(src(u"a.txt"_s), dstFolder()), entry(src(u"none.txt"_s), dstFolder())});
+    auto &w = openWindow();
+    QStringList titles;
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString &t) { titles.append(t); });
+    for (int i = 0; i < 3; ++i)
+        dialogs.answer(u"1"_s);
+    w.Button3->click();
+    EXPECT_EQ(titles, (QStringList{u"Delete file  1 of 2  files ...   |  done  0"_s,
+                                   u"Delete file  1 of 2  files ...   |  done  1"_s,
+                                   u"Delete file  2 of 2  files ...   |  done  1"_s,
+                                   u"Only  1 of 2  file(s) were deleted ..."_s}));
 }
 
 struct SameNameCase {
