@@ -1,0 +1,220 @@
+#include "notes/GlobalSearch.h"
+
+#include "notes/LowerCase.h"
+#include "notes/SearchText.h"
+#include "store/StackFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace folivo {
+
+// What is kept of one stack file: its lower-cased notes joined by '\n' and the
+// file state it was read in.
+struct GlobalSearchEngine::Entry {
+    struct FileState {
+        qint64 size = -1;
+        qint64 mtimeNs = 0;
+        qint64 ctimeNs = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const FileState &) const = default;
+    };
+    FileState state;
+    QString joined;
+    std::vector<qsizetype> starts;
+    int notes() const { return int(starts.size()) - 1; }
+};
+
+namespace {
+
+using Entry = GlobalSearchEngine::Entry;
+
+// Every save replaces the file by a new one (a new inode), so the identity
+// catches a change even within the resolution of the clock.
+bool fileState(const QString &path, Entry::FileState &state)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    state.size = qint64(st.st_size);
+    state.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    state.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    state.inode = quint64(st.st_ino);
+    state.device = quint64(st.st_dev);
+    return true;
+}
+
+std::shared_ptr<const Entry> readEntry(const QString &path, const Entry::FileState &state)
+{
+    DecodedStack decoded;
+    if (!ReadStackFile(path, decoded))
+        return nullptr;
+    auto entry = std::make_shared<Entry>();
+    entry->state = state;
+    qsizetype total = 0;
+    for (const QString &note : decoded.notes)
+        total += note.size() + 1;
+    entry->joined.reserve(total);
+    entry->starts.reserve(size_t(decoded.notes.size()) + 1);
+    for (QString &note : decoded.notes) {
+        entry->starts.push_back(entry->joined.size());
+        AppendLowerCase(note, entry->joined);
+        entry->joined += QLatin1Char('\n');
+        note = QString(); // give the memory back early
+    }
+    entry->starts.push_back(entry->joined.size());
+    return entry;
+}
+
+QStringList lowerTerms(const QStringList &terms)
+{
+    QStringList out;
+    out.reserve(terms.size());
+    for (const QString &t : terms)
+        out.append(LowerCaseText(t));
+    return out;
+}
+
+} // namespace
+
+int CountNotesWithTerms(QStringView joined, const std::vector<qsizetype> &starts, const QStringList &terms)
+{
+    const int notes = int(starts.size()) - 1;
+    if (notes <= 0)
+        return 0;
+    qsizetype anchor = -1;
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        // notes never hold a line end; in the joined text it would match across notes
+        if (terms.at(t).contains(QLatin1Char('\n')))
+            return 0;
+        if (anchor < 0 || terms.at(t).size() > terms.at(anchor).size())
+            anchor = t;
+    }
+    if (anchor < 0 || terms.at(anchor).isEmpty())
+        return notes;
+    const QStringView anchorTerm = terms.at(anchor);
+    int count = 0;
+    qsizetype from = 0;
+    auto note = starts.begin();
+    while (from < joined.size()) {
+        const qsizetype at = FindTerm(joined, anchorTerm, from);
+        if (at < 0)
+            break;
+        note = std::upper_bound(note, starts.end(), at) - 1;
+        const qsizetype begin = *note;
+        const qsizetype end = *(note + 1) - 1;
+        const QStringView text = joined.sliced(begin, end - begin);
+        bool all = true;
+        for (qsizetype t = 0; t < terms.size() && all; ++t) {
+            if (t != anchor)
+                all = ContainsTerm(text, terms.at(t));
+        }
+        count += all;
+        from = end + 1;
+    }
+    return count;
+}
+
+GlobalSearchEngine::GlobalSearchEngine() = default;
+GlobalSearchEngine::~GlobalSearchEngine() = default;
+
+void GlobalSearchEngine::clearCache() { m_cache.clear(); }
+
+QList<GlobalStackCount> GlobalSearchEngine::count(const QString &folder, const QStringList &names,
+                                                  const QStringList &terms)
+{
+    struct Job {
+        QString name;
+        QString path;
+        std::shared_ptr<const Entry> kept; // from an earlier search
+        std::shared_ptr<const Entry> entry;
+        bool read = false;
+        int hits = 0;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(size_t(names.size()));
+    for (const QString &name : names) {
+        Job job;
+        job.name = name;
+        job.path = folder + name + QStringLiteral(".fvs");
+        job.kept = m_cache.value(job.path);
+        jobs.push_back(std::move(job));
+    }
+    const QStringList lowered = lowerTerms(terms);
+
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job &job = jobs[i];
+            Entry::FileState state;
+            if (!fileState(job.path, state))
+                continue;
+            if (job.kept && job.kept->state == state) {
+                job.entry = job.kept;
+            } else {
+                job.entry = readEntry(job.path, state);
+                job.read = true;
+            }
+            if (job.entry)
+                job.hits = CountNotesWithTerms(job.entry->joined, job.entry->starts, lowered);
+        }
+    };
+    int threads = m_threads > 0 ? m_threads : int(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, int(std::max<size_t>(jobs.size(), 1)));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+
+    QList<GlobalStackCount> out;
+    m_skipped.clear();
+    m_namesRead.clear();
+    m_filesRead = 0;
+    for (Job &job : jobs) {
+        if (job.read) {
+            ++m_filesRead;
+            m_namesRead.append(job.name);
+        }
+        if (!job.entry) {
+            m_skipped.append(job.name);
+            m_cache.remove(job.path);
+            continue;
+        }
+        m_cache.insert(job.path, job.entry);
+        out.append(GlobalStackCount{job.name, job.hits, job.entry->notes()});
+    }
+    return out;
+}
+
+QList<GlobalStackCount> GlobalSearchEngine::countWith(const QString &folder, const QStringList &names,
+                                                      const std::function<int(const QStringList &notes)> &counter)
+{
+    QList<GlobalStackCount> out;
+    m_skipped.clear();
+    m_namesRead.clear();
+    m_filesRead = 0;
+    for (const QString &name : names) {
+        const QString path = folder + name + QStringLiteral(".fvs");
+        Entry::FileState state;
+        QStringList notes;
+        if (!fileState(path, state) || !ReadStackFile(path, notes)) {
+            m_skipped.append(name);
+            continue;
+        }
+        ++m_filesRead;
+        m_namesRead.append(name);
+        out.append(GlobalStackCount{name, counter ? counter(notes) : 0, int(notes.size())});
+    }
+    return out;
+}
+
+} // namespace folivo

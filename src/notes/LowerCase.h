@@ -1,0 +1,56 @@
+#pragma once
+// Lower-casing for the search. The search compares terms with lower-cased notes;
+// lower-casing is the costly part of a search, so it is done quickly (ASCII and
+// the simple mappings char by char, the rare multi-character mappings by Qt) and
+// only once per note: LowerCaseCache keeps the lower-cased copy of each note of
+// the open stack and renews it only when that note changed.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace folivo {
+
+// The same text as QString::toLower(), made faster for ASCII and the characters
+// that map to one character.
+QString LowerCaseText(QStringView text);
+// Appends the lower-cased text to out.
+void AppendLowerCase(QStringView text, QString &out);
+
+// The lower-cased copy of every note of a list of notes, keyed by note index.
+// A copy is renewed when its note is no longer the very string it was made from
+// (every edit of a QString in the list detaches it from the copy kept here), so a
+// stale copy is never used even when a change was not reported. The reports of
+// inserts, removes and moves keep the copies of the other notes in place, so that
+// they need not be made again.
+class LowerCaseCache final {
+public:
+    // The lower-cased text of notes[i].
+    const QString &lower(const QStringList &notes, int i);
+    // Makes the copies of all notes that have none or a stale one.
+    void refresh(const QStringList &notes);
+
+    void noteInserted(int i);
+    void noteRemoved(int i);
+    void noteMoved(int from, int to);
+    void noteChanged(int i);
+    void clear() { m_entries.clear(); }
+    // How many copies were made since the last reset (tests and benchmarks).
+    qsizetype madeCount() const { return m_made; }
+    void resetMadeCount() { m_made = 0; }
+
+private:
+    struct Entry {
+        QString source; // shares the note's data: the note it was made from
+        QString lower;
+    };
+    static bool isCopyOf(const Entry &e, const QString &note)
+    {
+        return e.source.constData() == note.constData() && e.source.size() == note.size();
+    }
+    std::vector<Entry> m_entries;
+    qsizetype m_made = 0;
+};
+
+} // namespace folivo
