@@ -1,19 +1,51 @@
 #pragma once
 // The plain-text editor of notes and of the tab ruler line. Link texts are
-// recognised while typing and a left click on one is reported with the link's
-// text and the modifier keys held.
+// recognised while typing and shown as links; a left click on one is reported
+// with the link's text and the modifier keys held, and the link becomes the
+// selection. The control also reports the events the note editor reacts to,
+// after its own handling of them.
 
 #include <QPlainTextEdit>
 
 namespace folivo {
+
+class LinkHighlighter;
 
 class TTnTRichEditURL final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TTnTRichEditURL(QWidget *parent = nullptr);
 
+    // The whole text as the user sees it, lines separated by "\n" (unlike
+    // toPlainText, non-breaking spaces stay what they are).
+    QString text() const;
+    // The link under a point of the viewport, empty when there is none.
+    QString linkAt(const QPoint &viewportPos) const;
+
 signals:
     void linkClicked(const QString &linkText, Qt::KeyboardModifiers modifiers);
+    // Reported after the control has handled the event.
+    void focusEntered(Qt::FocusReason reason);
+    void focusLeft(Qt::FocusReason reason);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // A cursor selecting the link under the point; a null cursor when none.
+    QTextCursor linkCursorAt(const QPoint &viewportPos) const;
+    LinkHighlighter *m_highlighter = nullptr;
 };
 
 } // namespace folivo
