@@ -71,47 +71,69 @@ QString NumericSortKey(double value)
     return text;
 }
 
-QString SortKey(const QString &note, const SortOptions &options, const LooseDateReader &readDate)
+namespace {
+
+// The value v of the number a numeric key is made of: the first number in the n
+// characters after the symbol; 0 when there is none or it is not a number.
+double numericValue(const QString &note, const SortOptions &options)
 {
-    const qsizetype start = keyStart(note, options.symbol);
-    QString key;
+    const int n = depthOf(options.depth, 10);
+    const QStringView part = QStringView(note).mid(std::min(keyStart(note, options.symbol), note.size()), n);
+    const auto isNumberChar = [](QChar c) { return c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'); };
+    qsizetype from = 0;
+    while (from < part.size() && !isNumberChar(part.at(from)))
+        ++from;
+    qsizetype to = from;
+    while (to < part.size() && isNumberChar(part.at(to)))
+        ++to;
+    if (to == from)
+        return 0.0;
+    bool ok = false;
+    const double v = NumberValue(part.mid(from, to - from).toString(), &ok);
+    return ok ? v : 0.0;
+}
+
+// The key as text, before the line-break cut and the tab rule.
+QString rawKey(const QString &note, const SortOptions &options, const LooseDateReader &readDate)
+{
+    const qsizetype start = std::min(keyStart(note, options.symbol), note.size());
     switch (options.kind) {
     case KeyKind::Alphanumeric: {
         const int n = depthOf(options.depth, 30);
-        if (options.symbol.isEmpty() && !options.bookmarkMarker.isEmpty()
-            && note.startsWith(options.bookmarkMarker))
-            key = note.mid(1, n);
-        else
-            key = note.mid(start, n);
-        break;
+        if (options.symbol.isEmpty() && !options.bookmarkMarker.isEmpty() && note.startsWith(options.bookmarkMarker))
+            return note.mid(1, n);
+        return note.mid(start, n);
     }
-    case KeyKind::Numeric: {
-        const int n = depthOf(options.depth, 10);
-        const QString number = ExtractNumber(note.mid(start, n));
-        bool ok = false;
-        const double v = number.isEmpty() ? 0.0 : NumberValue(number, &ok);
-        key = NumericSortKey(ok ? v : 0.0);
-        break;
-    }
+    case KeyKind::Numeric:
+        return NumericSortKey(numericValue(note, options));
     case KeyKind::Date: {
-        QString text = note.mid(start);
-        text = cutAt(std::move(text), u' ');
-        text = cutAt(std::move(text), u'\t');
-        text = cutAt(std::move(text), kNoteBreak);
-        if (!text.isEmpty() && !options.symbol.isEmpty() && QStringView(text).left(1) == options.symbol)
-            text.remove(0, 1);
+        QStringView text = QStringView(note).mid(start);
+        for (QChar stop : {QChar(u' '), QChar(u'\t'), kNoteBreak}) {
+            const qsizetype at = text.indexOf(stop);
+            if (at >= 0)
+                text = text.left(at);
+        }
+        if (!text.isEmpty() && !options.symbol.isEmpty() && text.left(1) == options.symbol)
+            text = text.mid(1);
         const int k = std::max(0, options.dateFormatLength);
-        const QString d = text.left(k);
-        QString rest = text.mid(k);
+        const QStringView d = text.left(k);
+        QStringView rest = text.mid(std::min<qsizetype>(k, text.size()));
         while (!rest.isEmpty() && rest.back() == u' ')
             rest.chop(1);
-        const QString date = readDate ? readDate(d, false) : QString();
-        if (!date.isEmpty())
-            key = date + rest;
-        break;
+        const QString date = readDate ? readDate(d.toString(), false) : QString();
+        if (date.isEmpty())
+            return {};
+        return date + rest.toString();
     }
     }
-    key = cutAt(std::move(key), kNoteBreak);
+    return {};
+}
+
+} // namespace
+
+QString SortKey(const QString &note, const SortOptions &options, const LooseDateReader &readDate)
+{
+    QString key = cutAt(rawKey(note, options, readDate), kNoteBreak);
     key.replace(u'\t', u' ');
     return key;
 }
@@ -119,13 +141,26 @@ QString SortKey(const QString &note, const SortOptions &options, const LooseDate
 QList<int> SortOrder(const QStringList &notes, const SortOptions &options, const LooseDateReader &readDate)
 {
     const int n = int(notes.size());
+    QList<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    if (options.kind == KeyKind::Numeric) {
+        // The numeric key text (9999999999 - v, of one length) orders like the
+        // number it holds, so the numbers themselves are sorted.
+        std::vector<double> keys;
+        keys.reserve(n);
+        for (const QString &note : notes)
+            keys.push_back(9999999999.0 - numericValue(note, options));
+        if (options.ascending)
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+        else
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
+        return order;
+    }
     std::vector<QString> keys;
     keys.reserve(n);
     for (const QString &note : notes)
         keys.push_back(foldAsciiLetters(SortKey(note, options, readDate)));
-    QList<int> order(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
     if (options.ascending)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     else
@@ -147,48 +182,75 @@ void SortStack(StackState &stack, const SortOptions &options, const LooseDateRea
     rebuildInOrder(stack, SortOrder(stack.NoteLines, options, readDate));
 }
 
+// A hash of the text with its letters case-folded, so that notes equal apart from
+// case meet in one bucket.
+static size_t foldedHash(const QString &text)
+{
+    size_t h = 14695981039346656037ull;
+    for (QChar c : text) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                u += 32;
+        } else if (!c.isSurrogate()) {
+            u = char16_t(QChar::toCaseFolded(u));
+        }
+        h ^= u;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 int DeleteDuplicates(StackState &stack)
 {
     const int n = stack.count();
-    // The plain "C" locale has no collation of its own (and would compare case);
-    // such a system gets the English order, as its counts get English digits.
+    const QStringList &notes = stack.NoteLines;
+
+    // 1. Of notes equal apart from letter case only the first in stack order stays.
+    //    (The locale collation alone would also merge notes that differ only in
+    //    characters it ignores, U+007F, the line break inside a note, among them.)
+    std::vector<std::pair<size_t, int>> hashed;
+    hashed.reserve(n);
+    for (int i = 0; i < n; ++i)
+        hashed.emplace_back(foldedHash(notes.at(i)), i);
+    std::sort(hashed.begin(), hashed.end());
+    std::vector<char> keep(n, 1);
+    for (size_t run = 0; run < hashed.size();) {
+        size_t end = run + 1;
+        while (end < hashed.size() && hashed[end].first == hashed[run].first)
+            ++end;
+        for (size_t a = run; a < end; ++a) {
+            if (!keep[hashed[a].second])
+                continue;
+            for (size_t b = a + 1; b < end; ++b) {
+                if (keep[hashed[b].second]
+                    && notes.at(hashed[a].second).compare(notes.at(hashed[b].second), Qt::CaseInsensitive) == 0)
+                    keep[hashed[b].second] = 0;
+            }
+        }
+        run = end;
+    }
+
+    // 2. The rest in the order of the user's locale, ignoring case. The plain "C"
+    //    locale has no collation of its own (and would compare case); such a
+    //    system gets the English order, as its counts get English digits.
     QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     QCollator collator{locale};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-
-    struct Entry {
-        QCollatorSortKey key;
-        QString folded;
-        int index;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QString &note = stack.NoteLines.at(i);
-        entries.push_back(Entry{collator.sortKey(note), note.toCaseFolded(), i});
-    }
-    // Equal collation keys are ordered by the folded text, so that notes equal apart
-    // from case lie side by side; the stable sort keeps their stack order.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        const int c = a.key.compare(b.key);
-        if (c != 0)
-            return c < 0;
-        return a.folded < b.folded;
-    });
-
     QList<int> order;
     order.reserve(n);
-    const Entry *previous = nullptr;
-    for (const Entry &e : entries) {
-        // The collation ignores some characters altogether (U+007F, the line break
-        // inside a note, among them); such notes differ and both stay.
-        if (previous && previous->folded == e.folded && previous->key.compare(e.key) == 0)
-            continue;
-        order.append(e.index);
-        previous = &e;
+    for (int i = 0; i < n; ++i) {
+        if (keep[i])
+            order.append(i);
     }
+    // Notes the collation holds equal keep their stack order.
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = collator.compare(notes.at(a), notes.at(b));
+        return c != 0 ? c < 0 : a < b;
+    });
+
     const int removed = n - int(order.size());
     rebuildInOrder(stack, order);
     return removed;

@@ -109,6 +109,10 @@ TEST(StackSort, deleteDuplicates_ignoresCase_keepsTheFirst_andSorts)
     EXPECT_EQ(DeleteDuplicates(s), 2);
     EXPECT_EQ(s.NoteLines, QStringList({u"A"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(s.FilterFlags, "000");
+
+    s.load({u"Ärger"_s, u"zebra"_s, u"ärger"_s, u"ÄRGER"_s});
+    EXPECT_EQ(DeleteDuplicates(s), 2);
+    EXPECT_EQ(s.NoteLines, QStringList({u"Ärger"_s, u"zebra"_s}));
 }
 
 TEST(StackSort, deleteDuplicates_keepsNotesThatDifferOnlyInLineBreaks)
