@@ -7,7 +7,9 @@
 
 #include "lists/IniFile.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace folivo {
 
@@ -19,6 +21,32 @@ public:
     QString FilesFolder;
     QString TempFolder;
     QString HomeStack = QStringLiteral("Home");
+    // The root of the file system that holds ProgramFolder ("%usb%").
+    QString DriveRoot = QStringLiteral("/");
+    // The data folder chosen in the settings dialog; differs from DataFolder
+    // only until the restart it asks for.
+    QString ConfiguredDataFolder;
+    // The language file "Folivo.DE" was found: German texts, spell checker and help.
+    bool German = false;
+    // "Global.cfg" or the local settings file existed but could not be read: it
+    // is not overwritten at the end.
+    bool localUnreadable = false;
+    bool globalUnreadable = false;
+
+    // The file-place keys: where a list file is read and written. The values in
+    // effect are read once at start; the settings dialog changes the pending ones,
+    // which are written at the end and take effect at the next start.
+    static const QStringList &filePlaceKeys();
+    int filePlace(const QString &key) const { return m_places.value(key.toLower()); }
+    int pendingFilePlace(const QString &key) const { return m_pendingPlaces.value(key.toLower()); }
+    void setPendingFilePlace(const QString &key, int value) { m_pendingPlaces.insert(key.toLower(), value); }
+    // Reads the file-place keys from the "Local" section into both copies.
+    void takeFilePlaces();
+    // Writes the pending file-place keys into the "Local" section.
+    void storePendingFilePlaces();
+    // The folder of a list file by its file-place key; empty when the list is not
+    // kept ("his", "vis", "cli", "fhi" 0).
+    QString listFolder(const QString &key) const;
 
     IniFile local;  // sections "Basic", "Window", "View", "Files", "Local", "Fnt1".."Fnt5", "Color"
     IniFile global; // section "Global"
@@ -31,7 +59,19 @@ public:
     void setNumber(const QString &section, const QString &key, qint64 value);
     void setFlag(const QString &section, const QString &key, bool value);
 
+    // The table default; "exp", "imp" and "cpy" default to the program folder.
+    QString defaultOf(const QString &section, const QString &key) const;
     static QString defaultValue(const QString &section, const QString &key);
+
+    // Replaces wrong values of "Global.cfg" by their defaults; true when at least
+    // one was replaced (the caller warns once).
+    bool checkGlobalValues();
+    // "smx", "hmx", "cmx", "fmx": a list size below 5 is read as 5.
+    void raiseListSizes();
+
+    // "../" and "%usb%" notation of the settings files.
+    QString expandPath(const QString &text) const;
+    QString collapsePath(const QString &path) const;
 
     bool StackFolderIsData(const QString &stackFolder) const { return stackFolder == DataFolder; }
 
@@ -42,6 +82,8 @@ public:
     int LockMode() const { return number(QStringLiteral("Global"), QStringLiteral("net")); }
 
 private:
+    QHash<QString, int> m_places;
+    QHash<QString, int> m_pendingPlaces;
     IniFile &fileOf(const QString &section);
     const IniFile &fileOf(const QString &section) const;
 };

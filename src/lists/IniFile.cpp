@@ -33,6 +33,7 @@ QString decodeIniBytes(const QByteArray &bytes)
 bool IniFile::load(const QString &path, QString *error)
 {
     m_sections.clear();
+    m_preamble.clear();
     QFile file(path);
     if (!file.exists())
         return true;
@@ -48,29 +49,50 @@ bool IniFile::load(const QString &path, QString *error)
 void IniFile::parse(const QString &text)
 {
     m_sections.clear();
+    m_preamble.clear();
     Section *current = nullptr;
+    const auto keep = [&](const QString &raw) {
+        if (current)
+            current->entries.push_back({QString(), raw});
+        else
+            m_preamble << raw;
+    };
     const QStringList lines = SplitStackText(text).notes;
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+        if (line.isEmpty())
             continue;
+        if (line.startsWith(QLatin1Char(';'))) {
+            keep(raw);
+            continue;
+        }
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
-            if (close < 0)
-                continue; // garbage
-            current = &sectionForWrite(line.mid(1, close - 1).trimmed());
+            const QString name = close < 0 ? QString() : line.mid(1, close - 1).trimmed();
+            if (name.isEmpty()) {
+                keep(raw); // garbage
+                continue;
+            }
+            // vectors move their elements: find the section again by name
+            sectionForWrite(name);
+            for (Section &s : m_sections) {
+                if (sameName(s.name, name))
+                    current = &s;
+            }
             continue;
         }
         const qsizetype eq = raw.indexOf(QLatin1Char('='));
-        if (eq <= 0 || !current)
-            continue; // garbage, or a key before any section
-        const QString key = raw.left(eq).trimmed();
-        if (key.isEmpty())
+        const QString key = eq > 0 ? raw.left(eq).trimmed() : QString();
+        if (key.isEmpty() || !current) {
+            keep(raw); // garbage, or a key before any section
             continue;
+        }
         bool known = false;
         for (const Entry &e : current->entries)
-            known = known || sameName(e.key, key);
-        if (!known) // the first of duplicate keys wins, as the system's reader does
+            known = known || (!e.key.isEmpty() && sameName(e.key, key));
+        if (known) // the first of repeated keys wins, as the system's reader does
+            keep(raw);
+        else
             current->entries.push_back({key, raw.mid(eq + 1)});
     }
 }
@@ -78,10 +100,14 @@ void IniFile::parse(const QString &text)
 QString IniFile::toText() const
 {
     QString out;
+    for (const QString &line : m_preamble)
+        out += line + QLatin1Char('\n');
+    if (!m_preamble.isEmpty())
+        out += QLatin1Char('\n');
     for (const Section &s : m_sections) {
         out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
         for (const Entry &e : s.entries)
-            out += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+            out += e.key.isEmpty() ? e.value + QLatin1Char('\n') : e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
         out += QLatin1Char('\n');
     }
     return out;
@@ -117,7 +143,7 @@ const IniFile::Entry *IniFile::findEntry(const QString &section, const QString &
     if (!s)
         return nullptr;
     for (const Entry &e : s->entries) {
-        if (sameName(e.key, key))
+        if (!e.key.isEmpty() && sameName(e.key, key))
             return &e;
     }
     return nullptr;
@@ -166,7 +192,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 {
     Section &s = sectionForWrite(section);
     for (Entry &e : s.entries) {
-        if (sameName(e.key, key)) {
+        if (!e.key.isEmpty() && sameName(e.key, key)) {
             e.value = value;
             return;
         }
@@ -184,12 +210,23 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void IniFile::copySectionFrom(const IniFile &other, const QString &section, const QStringList &skipKeys)
+{
+    const Section *from = other.findSection(section);
+    if (!from)
+        return;
+    for (const Entry &e : from->entries) {
+        if (!e.key.isEmpty() && !skipKeys.contains(e.key, Qt::CaseInsensitive))
+            writeString(from->name, e.key, e.value);
+    }
+}
+
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
     for (Section &s : m_sections) {
         if (!sameName(s.name, section))
             continue;
-        std::erase_if(s.entries, [&](const Entry &e) { return sameName(e.key, key); });
+        std::erase_if(s.entries, [&](const Entry &e) { return !e.key.isEmpty() && sameName(e.key, key); });
     }
 }
 
@@ -210,8 +247,10 @@ QStringList IniFile::keys(const QString &section) const
 {
     QStringList out;
     if (const Section *s = findSection(section)) {
-        for (const Entry &e : s->entries)
-            out << e.key;
+        for (const Entry &e : s->entries) {
+            if (!e.key.isEmpty())
+                out << e.key;
+        }
     }
     return out;
 }

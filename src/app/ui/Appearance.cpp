@@ -41,6 +41,28 @@ void setBackground(QWidget *widget, const QString &setting)
     widget->setPalette(palette);
 }
 
+QFont fontFromSetting(const QString &name, int size, int style)
+{
+    QFont font(name);
+    if (size > 0)
+        font.setPointSize(size);
+    font.setBold(style & 1);
+    font.setItalic(style & 2);
+    font.setUnderline(style & 4);
+    font.setStrikeOut(style & 8);
+    return font;
+}
+
+void setFontAndColor(QWidget *widget, const QFont &font, const QString &colorSetting)
+{
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    const QColor text = colorFromSetting(colorSetting, QApplication::palette().color(QPalette::Text));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
 QIcon saveIcon(bool modified)
 {
     return QApplication::style()->standardIcon(modified ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogApplyButton);

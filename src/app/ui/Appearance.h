@@ -2,6 +2,7 @@
 // Colours and images as the settings write them.
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QString>
 
@@ -14,6 +15,11 @@ namespace folivo::Appearance {
 QColor colorFromSetting(const QString &text, const QColor &fallback = QColor(Qt::white));
 QString colorToSetting(const QColor &color);
 void setBackground(QWidget *widget, const QString &setting);
+// A font of the settings: family name, size in points, style bits (1 bold,
+// 2 italic, 4 underline, 8 strike-out).
+QFont fontFromSetting(const QString &name, int size, int style);
+// The font and the text colour of a widget ("Color" of an "Fnt" section).
+void setFontAndColor(QWidget *widget, const QFont &font, const QString &colorSetting);
 // The image of the save button: saved or modified.
 QIcon saveIcon(bool modified);
 

@@ -1,115 +1,624 @@
 #include "app/ui/SettingsCommands.h"
 
+#include "app/FirstRun.h"
+#include "app/ProgramPaths.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
+#include "app/ui/TagsCommands.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/VisitsCommands.h"
+#include "dialogs/NumberFormat.h"
+#include "dialogs/TextRoutines.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "lists/ListFile.h"
 #include "lists/ProgramFolder.h"
 #include "platform/Platform.h"
+#include "store/Backup.h"
 #include "store/StackFile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace folivo {
 
 namespace {
-const QString kNotSaved = QStringLiteral(
-    "Stack  '%s'  could not be saved !\r\n\r\nExit anyway ? All changes since the last save will be lost ...");
 
-QString withSlash(QString folder)
+const QString kNotSaved =
+    u"Stack  '%s'  could not be saved !\r\n\r\nExit anyway ? All changes since the last save will be lost ..."_s;
+const QString kGlobalWrong =
+    u"Some global settings are missing or wrong ...\r\n\r\nThey were returned to the default settings !"_s;
+const QString kOverwrite = u"File  '%s'  already exists !\r\n\r\nOverwrite ?"_s;
+const QString kSettingsFilter = u"Settings (*.set)|*.set"_s;
+
+const QString kBasic = u"Basic"_s;
+const QString kWindow = u"Window"_s;
+const QString kView = u"View"_s;
+const QString kFiles = u"Files"_s;
+const QString kLocal = u"Local"_s;
+const QString kColor = u"Color"_s;
+const QString kGlobal = u"Global"_s;
+
+const QStringList kFontSections{u"Fnt1"_s, u"Fnt2"_s, u"Fnt3"_s, u"Fnt4"_s, u"Fnt5"_s};
+// The program paths of the "Files" section: expanded when read, collapsed when written.
+const QStringList kProgramPathKeys{u"bro"_s, u"eml"_s, u"med"_s, u"epr"_s, u"vie"_s};
+
+// "Local" keys read only at start and written only at the end.
+QStringList startOnlyKeys()
 {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
+    QStringList keys{u"smx"_s, u"hmx"_s, u"cmx"_s, u"fmx"_s, u"ala"_s};
+    keys << Settings::filePlaceKeys();
+    return keys;
 }
+
+void pumpMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+bool isAnswerYes(const QString &answer) { return answer == u"1"_s; }
+
 } // namespace
 
 SettingsCommands::SettingsCommands(TForm1 &form) : f(form) {}
 
-void SettingsCommands::registerCommands() {}
+void SettingsCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    t.add({u"miSaveSettings"_s, tr("Save settings"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), QString(), 0},
+          [this] { miSaveSettingsClick(); });
+    t.add({u"Allsettings1"_s, tr("All settings"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(AllSettings); });
+    t.add({u"Positionssizes1"_s, tr("Positions + sizes"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(PositionsSizes); });
+    t.add({u"Colorsfonts1"_s, tr("Colors + fonts"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(ColorsFonts); });
+    t.add({u"Environment1"_s, tr("Environment"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(Environment); });
+    t.add({u"Viewsettings1"_s, tr("View settings"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(ViewSettings); });
+    t.add({u"Localsettings1"_s, tr("Local settings"), QKeySequence(), QString(), 0},
+          [this] { loadSettingsClick(LocalSettings); });
+    // The check mark itself is the state: toggled by each click.
+    t.addCheckable({u"Savepositions1"_s, tr("&Save positions + sizes"), QKeySequence(), QString(), 0});
+}
+
+void SettingsCommands::enableCommand(const QString &name, bool enabled)
+{
+    if (QAction *a = f.action(name))
+        a->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------- start
+
+void SettingsCommands::askForShortcut()
+{
+    if (isAnswerYes(ShowDialog(kConfirmation, tr("Creating a shortcut on the desktop ?"))))
+        f.platform().createDesktopShortcut(u"Folivo"_s, QCoreApplication::applicationFilePath());
+    // the first window layout is written at the end
+    f.action(u"Savepositions1"_s)->setChecked(true);
+}
 
 void SettingsCommands::resolveFolders()
 {
     Settings &s = f.settings;
-    const auto expand = [&](QString value) {
-        value.replace(QLatin1String("..\\"), s.ProgramFolder);
-        value.replace(QLatin1String("../"), s.ProgramFolder);
-        value.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return withSlash(value);
-    };
     const auto folder = [&](const QString &key, const QString &fallback) {
-        const QString value = s.text(QStringLiteral("Basic"), key);
-        const QString expanded = expand(value);
-        return (value == fallback || QFileInfo(expanded).isDir()) ? expanded : expand(fallback);
+        const QString value = s.text(kBasic, key);
+        const QString expanded = WithTrailingSlash(s.expandPath(value));
+        if (SamePathSetting(value, fallback) || QFileInfo(expanded).isDir())
+            return expanded;
+        return WithTrailingSlash(s.expandPath(fallback));
     };
-    const QString path = s.text(QStringLiteral("Basic"), QStringLiteral("Path"));
-    if (path != QStringLiteral("..\\Data\\") && !QFileInfo(expand(path)).isDir())
-        QDir().mkpath(s.ProgramFolder + QStringLiteral("Data/Backup/"));
-    s.DataFolder = folder(QStringLiteral("Path"), QStringLiteral("..\\Data\\"));
-    s.FilesFolder = folder(QStringLiteral("Files"), QStringLiteral("..\\Files\\"));
-    s.TempFolder = folder(QStringLiteral("Temp"), QStringLiteral("..\\Data\\Backup\\"));
-    s.HomeStack = CleanStackName(s.text(QStringLiteral("Basic"), QStringLiteral("Stack")));
-    QDir().mkpath(s.DataFolder);
+    const QString path = s.text(kBasic, u"Path"_s);
+    if (!SamePathSetting(path, u"../Data/"_s) && !QFileInfo(s.expandPath(path)).isDir())
+        QDir().mkpath(s.ProgramFolder + u"Data/Backup/"_s);
+    s.DataFolder = folder(u"Path"_s, u"../Data/"_s);
+    s.ConfiguredDataFolder = s.DataFolder;
+    s.FilesFolder = folder(u"Files"_s, u"../Files/"_s);
+    s.TempFolder = folder(u"Temp"_s, u"../Data/Backup/"_s);
+    s.HomeStack = CleanStackName(s.text(kBasic, u"Stack"_s));
+    if (!QDir().mkpath(s.DataFolder))
+        ShowDialog(kError, tr("The data folder  '%1'  could not be created !").arg(s.DataFolder));
 }
 
-void SettingsCommands::LoadSettings(int part, const QString &)
+void SettingsCommands::applyWindow()
 {
-    if (part != 0)
-        return;
+    const Settings &s = f.settings;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : QRect(0, 0, 1280, 1024);
+    const auto value = [&](const QString &key, int fallback) {
+        return s.local.readInteger(kWindow, key, fallback);
+    };
+    const int width = s.number(kWindow, u"width"_s);
+    const int height = s.number(kWindow, u"height"_s);
+    f.resize(width, height);
+    f.move(value(u"left"_s, (screen.width() - 980) / 2), value(u"top"_s, (screen.height() - 680) / 2));
+
+    const auto setLower = [](QSplitter *splitter, int lower) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = std::max(sizes.value(0) + sizes.value(1), lower + 1);
+        splitter->setSizes({total - lower, lower});
+    };
+    const auto setUpper = [](QSplitter *splitter, int upper) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = std::max(sizes.value(0) + sizes.value(1), upper + 1);
+        splitter->setSizes({upper, total - upper});
+    };
+    setUpper(f.Splitter1, s.number(kWindow, u"sp1"_s));
+    setLower(f.Splitter5, s.number(kWindow, u"sp4"_s));
+    const bool maximized = f.isMaximized();
+    setLower(f.Splitter2, maximized ? value(u"sp5"_s, screen.height() / 2) : s.number(kWindow, u"sp2"_s));
+    setLower(f.Splitter4, maximized ? value(u"sp6"_s, screen.height() / 2) : s.number(kWindow, u"sp3"_s));
+
+    f.TntListView2->setColumnWidth(StacksListCommands::NameColumn, s.number(kWindow, u"cl1"_s));
+    f.TntListView2->setColumnWidth(StacksListCommands::CountColumn, s.number(kWindow, u"cl4"_s));
+    f.TntListView3->setColumnWidth(0, s.number(kWindow, u"cl2"_s));
+    f.TntListView4->setColumnWidth(0, s.number(kWindow, u"cl3"_s));
+    // the first viewer never sits on 0
+    for (const QString &key : {u"rot"_s, u"rol"_s}) {
+        if (s.number(kWindow, key) == 0)
+            f.settings.setNumber(kWindow, key, 1);
+    }
+}
+
+void SettingsCommands::storeWindow(IniFile &ini) const
+{
+    const QRect normal = f.isMaximized() || f.isMinimized() ? f.normalGeometry() : f.geometry();
+    const QPoint position = f.isMaximized() || f.isMinimized() ? normal.topLeft() : f.pos();
+    ini.writeInteger(kWindow, u"left"_s, position.x());
+    ini.writeInteger(kWindow, u"top"_s, position.y());
+    ini.writeInteger(kWindow, u"width"_s, normal.width());
+    ini.writeInteger(kWindow, u"height"_s, normal.height());
+    ini.writeInteger(kWindow, u"sp1"_s, f.Splitter1->sizes().value(0));
+    ini.writeInteger(kWindow, u"sp4"_s, f.Splitter5->sizes().value(1));
+    const bool maximized = f.isMaximized();
+    ini.writeInteger(kWindow, maximized ? u"sp5"_s : u"sp2"_s, f.Splitter2->sizes().value(1));
+    ini.writeInteger(kWindow, maximized ? u"sp6"_s : u"sp3"_s, f.Splitter4->sizes().value(1));
+    ini.writeInteger(kWindow, u"cl1"_s, f.TntListView2->columnWidth(StacksListCommands::NameColumn));
+    ini.writeInteger(kWindow, u"cl4"_s, f.TntListView2->columnWidth(StacksListCommands::CountColumn));
+    ini.writeInteger(kWindow, u"cl2"_s, f.TntListView3->columnWidth(0));
+    ini.writeInteger(kWindow, u"cl3"_s, f.TntListView4->columnWidth(0));
+}
+
+void SettingsCommands::applyFontsAndColors()
+{
+    const Settings &s = f.settings;
+    const auto font = [&](const QString &section) {
+        return Appearance::fontFromSetting(s.text(section, u"Name"_s), s.number(section, u"Size"_s),
+                                           s.number(section, u"Style"_s));
+    };
+    const auto apply = [&](QWidget *widget, const QString &section, const QString &colorKey) {
+        Appearance::setFontAndColor(widget, font(section), s.text(section, u"Color"_s));
+        Appearance::setBackground(widget, s.text(kColor, colorKey));
+    };
+    apply(f.TnTRichEditURL1, u"Fnt1"_s, u"Col1"_s);
+    apply(f.TnTRichEditURL2, u"Fnt1"_s, u"Col1"_s);
+    apply(f.VST1, u"Fnt2"_s, u"Col2"_s);
+    for (QTreeWidget *list : {f.TntListView2, f.TntListView3, f.TntListView4}) {
+        apply(list, u"Fnt3"_s, u"Col3"_s);
+        list->header()->setFont(font(u"Fnt3"_s));
+    }
+    apply(f.TnTComboBox1, u"Fnt5"_s, u"Col6"_s);
+    apply(f.TntComboBox2, u"Fnt5"_s, u"Col6"_s);
+}
+
+void SettingsCommands::applyFiles()
+{
     Settings &s = f.settings;
-    s.ProgramFolder = ResolveProgramFolder();
-    QDir().mkpath(s.ProgramFolder);
+    for (const QString &key : kProgramPathKeys) {
+        const QString value = s.text(kFiles, key);
+        if (value.isEmpty())
+            continue;
+        const QString program = s.expandPath(value);
+        s.setText(kFiles, key, QFileInfo::exists(program) ? program : QString());
+    }
+    enableCommand(u"mibrowser"_s, !s.text(kFiles, u"bro"_s).isEmpty());
+    enableCommand(u"miCopyDirectly"_s, !s.text(kFiles, u"med"_s).isEmpty());
+    enableCommand(u"miViewer"_s, !s.text(kFiles, u"vie"_s).isEmpty());
+}
+
+void SettingsCommands::applyLocal()
+{
+    Settings &s = f.settings;
+    QAction *save = f.action(u"Savepositions1"_s);
+    const bool sap = s.flag(kLocal, u"sap"_s);
+    save->setEnabled(sap);
+    if (!sap)
+        save->setChecked(false);
+    enableCommand(u"miESC"_s, s.flag(kLocal, u"esc"_s));
+}
+
+void SettingsCommands::applySections(int part)
+{
+    if (part == Start || part == AllSettings || part == PositionsSizes)
+        applyWindow();
+    if (part == Start || part == AllSettings || part == ColorsFonts)
+        applyFontsAndColors();
+    // The view commands read their check marks from "View" when they are built.
+    if (part == Start || part == AllSettings || part == Environment)
+        applyFiles();
+    if (part == Start || part == AllSettings || part == LocalSettings)
+        applyLocal();
+}
+
+void SettingsCommands::detectLanguage()
+{
+    Settings &s = f.settings;
+    const QString language = QLocale::system().name().left(2).toUpper();
+    s.German = !language.isEmpty() && QFileInfo::exists(s.ProgramFolder + u"Folivo."_s + language);
+}
+
+void SettingsCommands::loadGlobal()
+{
+    Settings &s = f.settings;
     QString error;
-    if (!QFileInfo::exists(s.localFile())) {
-        if (ShowDialog(kConfirmation, tr("Creating a shortcut on the desktop ?")) == QStringLiteral("1"))
-            f.platform().createDesktopShortcut(QStringLiteral("Folivo"), QCoreApplication::applicationFilePath());
-    } else if (!s.local.load(s.localFile(), &error)) {
+    if (!s.global.load(s.globalFile(), &error)) {
+        s.globalUnreadable = true;
         ShowDialog(kError, error);
     }
-    QDir().mkpath(s.ProgramFolder + QStringLiteral("Files"));
-    QDir().mkpath(s.ProgramFolder + QStringLiteral("Spell"));
-    resolveFolders();
-    if (!s.global.load(s.globalFile(), &error))
-        ShowDialog(kError, error);
+    const QDate today = f.clock().today();
+    const QString todayKey = DateToKey(today);
 
-    // every stack file of the data folder is listed
-    const QStringList files = QDir(s.DataFolder).entryList({QStringLiteral("*.fvs")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString name = file.left(file.indexOf(QLatin1Char('.')));
-        if (f.stacksList->FindStackEntry(name) < 0)
-            f.stacksList->addStackEntry(name, QString(), QString());
+    DailyBackupState state;
+    state.lastDay = s.text(kGlobal, u"bad"_s);
+    state.sinceLongTerm = s.number(kGlobal, u"bak"_s);
+    state.daily = s.number(kGlobal, u"bk1"_s);
+    state.longTerm = s.number(kGlobal, u"bk2"_s);
+    const DailyBackupOutcome backup = RunDailyBackup(s.DataFolder, s.ProgramFolder, today, state, pumpMessages);
+    s.global.writeString(kGlobal, u"Bad"_s, backup.lastDay);
+    s.global.writeInteger(kGlobal, u"Bak"_s, backup.sinceLongTerm);
+
+    // the daily counter belongs to one day
+    if (s.text(kGlobal, u"ctd"_s) < todayKey) {
+        s.global.writeInteger(kGlobal, u"dct"_s, 0);
+        s.global.writeString(kGlobal, u"Ctd"_s, todayKey);
+    }
+    // written at once; an error here is as silent as the backup's
+    if (!s.globalUnreadable)
+        s.global.save(s.globalFile());
+
+    if (s.checkGlobalValues())
+        ShowDialog(kWarning, kGlobalWrong);
+}
+
+void SettingsCommands::writeFirstRunStacks()
+{
+    Settings &s = f.settings;
+    QString error;
+    if (!WriteStackFile(s.DataFolder + s.HomeStack + u".fvs"_s, {WelcomeNote(f.clock().today())}, &error))
+        ShowDialog(kError, error);
+    if (!WriteStackFile(s.DataFolder + u"Books.fvs"_s, {}, &error))
+        ShowDialog(kError, error);
+    s.setText(kGlobal, u"bmt"_s, u"&"_s);
+    f.stacksList->addStackEntry(s.HomeStack, u"Stack"_s, u"1"_s);
+    f.stacksList->addStackEntry(u"--------"_s, u"Headline"_s, QString());
+    f.stacksList->addStackEntry(u"Books"_s, u"Comment"_s, u"0"_s);
+}
+
+void SettingsCommands::fillStacksList()
+{
+    const Settings &s = f.settings;
+    const QDir data(s.DataFolder);
+    const QStringList stacks = data.entryList({u"*.fvs"_s}, QDir::Files, QDir::NoSort);
+    const auto nameOf = [](const QString &file) { return file.left(file.indexOf(u'.')); };
+    if (QFileInfo::exists(s.DataFolder + u"Stacks.fvl"_s)) {
+        loadStacksListStep();
+    } else if (stacks.isEmpty()) {
+        writeFirstRunStacks();
+    } else {
+        // rebuilt from the stack files, in the order the folder lists them
+        for (const QString &file : stacks) {
+            QStringList notes;
+            ReadStackFile(data.filePath(file), notes);
+            f.stacksList->addStackEntry(nameOf(file), QString(), FormatCount(qint64(notes.size())));
+        }
+    }
+    // a stack file copied into the data folder is listed at the end
+    for (const QString &file : data.entryList({u"*.fvs"_s}, QDir::Files, QDir::NoSort)) {
+        if (f.stacksList->FindStackEntry(nameOf(file)) < 0)
+            f.stacksList->addStackEntry(nameOf(file), QString(), QString());
     }
 }
 
-bool SettingsCommands::SaveSettings(int mode, const QString &)
+void SettingsCommands::loadPicker()
 {
-    if (mode != 0)
+    const QString path = f.settings.listFolder(u"pik"_s) + u"Picker.fvl"_s;
+    pickerEntries.clear();
+    pickerChanged = false;
+    if (!QFileInfo::exists(path)) {
+        pickerEntries = DefaultPickerEntries();
+        pickerChanged = true;
+        return;
+    }
+    QStringList lines;
+    QString error;
+    if (!ReadUnicodeList(path, lines, &error)) {
+        ShowDialog(kError, error);
+        return;
+    }
+    for (const QString &line : lines) {
+        if (!line.trimmed().startsWith(u';'))
+            pickerEntries << line;
+    }
+}
+
+void SettingsCommands::createListWhenMissing(const QString &path, const QStringList &lines)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QString error;
+    if (!WriteUnicodeList(path, lines, &error))
+        ShowDialog(kError, error);
+}
+
+void SettingsCommands::LoadSettings(int part, const QString &file)
+{
+    Settings &s = f.settings;
+    if (part != Start) {
+        if (!QFileInfo::exists(file))
+            return;
+        IniFile from;
+        QString error;
+        if (!from.load(file, &error)) {
+            ShowDialog(kError, error);
+            return;
+        }
+        if (part == AllSettings || part == PositionsSizes)
+            s.local.copySectionFrom(from, kWindow);
+        if (part == AllSettings || part == ColorsFonts) {
+            for (const QString &section : kFontSections)
+                s.local.copySectionFrom(from, section);
+            s.local.copySectionFrom(from, kColor);
+        }
+        if (part == AllSettings || part == ViewSettings)
+            s.local.copySectionFrom(from, kView);
+        if (part == AllSettings || part == Environment)
+            s.local.copySectionFrom(from, kFiles);
+        if (part == AllSettings || part == LocalSettings)
+            s.local.copySectionFrom(from, kLocal, startOnlyKeys());
+        applySections(part);
+        if (part == AllSettings || part == PositionsSizes) {
+            QAction *save = f.action(u"Savepositions1"_s);
+            if (save->isEnabled())
+                save->setChecked(true);
+        }
+        f.VST1->setFocus();
+        QDir::setCurrent(s.ProgramFolder);
+        return;
+    }
+
+    // 1. the program folder and the local settings file; the first run
+    s.ProgramFolder = ResolveProgramFolder();
+    if (!QDir().mkpath(s.ProgramFolder))
+        ShowDialog(kError, tr("The program folder  '%1'  could not be created !").arg(s.ProgramFolder));
+    s.DriveRoot = ProgramDriveRoot(s.ProgramFolder);
+    QString error;
+    firstRun = !QFileInfo::exists(s.localFile());
+    if (firstRun) {
+        askForShortcut();
+    } else if (!s.local.load(s.localFile(), &error)) {
+        s.localUnreadable = true;
+        ShowDialog(kError, error);
+    }
+    // 2. folders beside the settings
+    QDir().mkpath(s.ProgramFolder + u"Files"_s);
+    QDir().mkpath(s.ProgramFolder + u"Spell"_s);
+    // 3. "Basic": the folders and the home stack
+    resolveFolders();
+    // 4. the local sections, each applied at once
+    s.raiseListSizes();
+    s.takeFilePlaces();
+    applySections(Start);
+    // 5., 6. tab ruler and the empty entries of the histories
+    prepareHistoriesStep();
+    // 7. language
+    detectLanguage();
+    // 8. "Global.cfg" with the daily backup
+    loadGlobal();
+    // 9. stacks list, with the first run of the data folder
+    fillStacksList();
+    // 10. tags list
+    loadTagsListStep();
+    // 11. picker
+    loadPicker();
+    // 12. histories
+    loadHistoriesStep();
+    // 13. templates
+    createListWhenMissing(s.DataFolder + u"Templates.fvl"_s, DefaultTemplateLines(s.text(kGlobal, u"dat"_s)));
+    buildTemplatesMenuStep();
+    // 14. auto correction
+    createListWhenMissing(s.DataFolder + u"AutoCorr.fvl"_s, DefaultAutoCorrLines());
+    loadAutoCorrectionStep();
+    // 15. replace files
+    enableCommand(u"miReplaceFile"_s, !QDir(s.DataFolder).entryList({u"*.rpl"_s}, QDir::Files).isEmpty());
+    // 16., 17. menus and note hotkeys
+    loadUserMenusStep();
+    loadNoteHotkeysStep();
+    // 18. the batch copier sits beside the program
+    enableCommand(u"StartBatch"_s, QFileInfo::exists(QCoreApplication::applicationDirPath() + u"/folcopy"_s));
+}
+
+// ---------------------------------------------------------------- steps of other lists
+
+void SettingsCommands::prepareHistoriesStep() {}
+void SettingsCommands::loadStacksListStep() { f.stacksList->LoadStacksList(); }
+void SettingsCommands::loadTagsListStep() { f.tagsCommands->loadTagsList(); }
+void SettingsCommands::loadHistoriesStep()
+{
+    f.visits->LoadVisits();
+    f.filterCommands->loadFilterHistory();
+}
+void SettingsCommands::buildTemplatesMenuStep() {}
+void SettingsCommands::loadAutoCorrectionStep() {}
+void SettingsCommands::loadUserMenusStep() {}
+void SettingsCommands::loadNoteHotkeysStep() {}
+void SettingsCommands::saveHistoriesStep()
+{
+    f.visits->SaveVisits();
+    f.filterCommands->saveFilterHistory();
+}
+void SettingsCommands::saveStacksListStep() { f.stacksList->SaveStacksList(); }
+void SettingsCommands::saveTagsListStep() { f.tagsCommands->saveTagsList(); }
+void SettingsCommands::saveQuickMenusStep() {}
+
+// ---------------------------------------------------------------- end
+
+void SettingsCommands::collapseFilesSection(IniFile &ini) const
+{
+    for (const QString &key : kProgramPathKeys) {
+        if (ini.hasKey(kFiles, key))
+            ini.writeString(kFiles, key, f.settings.collapsePath(ini.readString(kFiles, key)));
+    }
+}
+
+void SettingsCommands::writeGlobalFile()
+{
+    Settings &s = f.settings;
+    if (s.globalUnreadable)
+        return;
+    // "Ctd", "Bad" and "Bak" were written at start; another installation that
+    // shares the data may have written them since.
+    IniFile out = s.global;
+    IniFile onDisk;
+    if (onDisk.load(s.globalFile())) {
+        for (const QString &key : {u"ctd"_s, u"bad"_s, u"bak"_s}) {
+            if (onDisk.hasKey(kGlobal, key))
+                out.writeString(kGlobal, key, onDisk.readString(kGlobal, key));
+        }
+    }
+    QString error;
+    if (!out.save(s.globalFile(), &error))
+        ShowDialog(kError, error);
+}
+
+bool SettingsCommands::SaveSettings(int mode, const QString &file)
+{
+    Settings &s = f.settings;
+    QString error;
+    if (mode == 1) {
+        if (!settingsFileContent().save(file, &error)) {
+            ShowDialog(kError, error);
+            return false;
+        }
         return true;
+    }
+
+    // 1.-3. the note, the stack, the lock
     f.VST1->setFocus();
     QApplication::processEvents();
     if (!f.stackCommands->SaveStack()
-        && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), QStringLiteral("2")) != QStringLiteral("1"))
+        && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), u"2"_s) != u"1"_s)
         return false;
     if (f.filter.filterOn)
         f.notesList->PushFilterHistory();
     if (f.stack.isOpen() && IsWriteProtected(f.stack.stackPath()))
         ClearFileLock(f.stack.stackPath());
 
-    Settings &s = f.settings;
-    QString error;
+    // 4. start stack
     if (s.StackFolderIsData(f.stack.StackFolder))
-        s.setText(QStringLiteral("Basic"), QStringLiteral("Stack"),
-                  s.flag(QStringLiteral("Basic"), QStringLiteral("Last")) ? f.stack.StackName : s.HomeStack);
-    if (!s.local.save(s.localFile(), &error))
+        s.setText(kBasic, u"Stack"_s, s.flag(kBasic, u"Last"_s) ? f.stack.StackName : s.HomeStack);
+    IniFile out = s.local;
+    // 5. positions and sizes only when asked for; otherwise those of the file stay
+    if (!s.flag(kLocal, u"sap"_s) || f.action(u"Savepositions1"_s)->isChecked()) {
+        storeWindow(out);
+    } else {
+        IniFile onDisk;
+        if (onDisk.load(s.localFile())) {
+            out.eraseSection(kWindow);
+            out.copySectionFrom(onDisk, kWindow);
+            for (const QString &key : {u"rot"_s, u"rol"_s})
+                out.writeString(kWindow, key, s.text(kWindow, key));
+        }
+    }
+    // 6. program paths collapsed
+    collapseFilesSection(out);
+    // 7. "Basic"
+    if (s.ConfiguredDataFolder != s.DataFolder)
+        out.writeString(kBasic, u"Path"_s, s.collapsePath(s.ConfiguredDataFolder));
+    out.writeString(kBasic, u"Files"_s, s.collapsePath(s.FilesFolder));
+    out.writeString(kBasic, u"Temp"_s, s.collapsePath(s.TempFolder));
+    // 8. "Global.cfg"
+    writeGlobalFile();
+    // 9. picker
+    if (pickerChanged) {
+        QStringList lines;
+        for (const QString &entry : std::as_const(pickerEntries))
+            lines << entry.trimmed();
+        if (!WriteUnicodeList(s.listFolder(u"pik"_s) + u"Picker.fvl"_s, lines, &error))
+            ShowDialog(kError, error);
+    }
+    // 10. histories
+    saveHistoriesStep();
+    // 11. the pending file places; the local settings file
+    for (const QString &key : Settings::filePlaceKeys())
+        out.writeInteger(kLocal, key, s.pendingFilePlace(key));
+    if (!s.localUnreadable && !out.save(s.localFile(), &error))
         ShowDialog(kError, error);
-    if (!s.global.save(s.globalFile(), &error))
-        ShowDialog(kError, error);
+    // 12., 13. stacks, tags, quick menus
+    saveStacksListStep();
+    saveTagsListStep();
+    saveQuickMenusStep();
+    // 14.
     emit f.programEndRequested();
     return true;
+}
+
+IniFile SettingsCommands::settingsFileContent() const
+{
+    const IniFile &local = f.settings.local;
+    IniFile out;
+    storeWindow(out);
+    out.copySectionFrom(local, kWindow, {u"left"_s, u"top"_s, u"width"_s, u"height"_s, u"sp1"_s, u"sp2"_s,
+                                         u"sp3"_s, u"sp4"_s, u"sp5"_s, u"sp6"_s, u"cl1"_s, u"cl2"_s, u"cl3"_s,
+                                         u"cl4"_s});
+    for (const QString &section : kFontSections)
+        out.copySectionFrom(local, section);
+    out.copySectionFrom(local, kColor);
+    out.copySectionFrom(local, kView);
+    out.copySectionFrom(local, kFiles);
+    collapseFilesSection(out);
+    out.copySectionFrom(local, kLocal, startOnlyKeys());
+    return out;
+}
+
+// ---------------------------------------------------------------- commands
+
+void SettingsCommands::miSaveSettingsClick()
+{
+    const QString path = ChooseSaveFile(
+        FileChoice{tr("Save settings as"), f.settings.ProgramFolder + u"*.set"_s, u"set"_s, kSettingsFilter});
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)
+        && !isAnswerYes(ShowDialog(kConfirmation, FormatMessage(kOverwrite, path), u"1"_s)))
+        return;
+    SaveSettings(1, path);
+}
+
+void SettingsCommands::loadSettingsClick(int part)
+{
+    static const QStringList titles{QString(),
+                                    u"Load all settings from"_s,
+                                    u"Load  'Positions + sizes'  from"_s,
+                                    u"Load  'Colors + fonts'  from"_s,
+                                    u"Load  'Environment'  from"_s,
+                                    u"Load  'View settings'  from"_s,
+                                    u"Load  'Local settings'  from"_s};
+    const QString path = ChooseOpenFile(
+        FileChoice{titles.value(part), f.settings.ProgramFolder + u"*.set"_s, u"set"_s, kSettingsFilter});
+    if (path.isEmpty())
+        return;
+    LoadSettings(part, path);
 }
 
 } // namespace folivo

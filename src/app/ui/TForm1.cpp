@@ -1,10 +1,18 @@
 #include "app/ui/TForm1.h"
 
+#include "app/ui/BackupCommands.h"
+#include "app/ui/EditorCommands.h"
+#include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
+#include "app/ui/TagsCommands.h"
+#include "app/ui/MarksCommands.h"
+#include "app/ui/NoteCommands.h"
+#include "app/ui/SortCommands.h"
+#include "app/ui/VisitsCommands.h"
 #include "app/ui/StatusPanels.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
@@ -65,13 +73,30 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
 
     stackCommands = std::make_unique<StackCommands>(*this);
     notesList = std::make_unique<NotesListCommands>(*this);
+    filterCommands = std::make_unique<FilterCommands>(*this);
+    editorCommands = std::make_unique<EditorCommands>(*this);
     stacksList = std::make_unique<StacksListCommands>(*this);
+    visits = std::make_unique<VisitsCommands>(*this);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shell = std::make_unique<ShellCommands>(*this);
+    tagsCommands = std::make_unique<TagsCommands>(*this);
+    marksCommands = std::make_unique<MarksCommands>(*this);
+    backupCommands = std::make_unique<BackupCommands>(*this);
+    noteCommands = std::make_unique<NoteCommands>(*this);
+    sortCommands = std::make_unique<SortCommands>(*this);
 
     stackCommands->registerCommands();
+    stacksList->registerCommands();
+    visits->registerCommands();
+    filterCommands->registerCommands();
+    editorCommands->registerCommands();
     settingsCommands->registerCommands();
     shell->registerCommands();
+    tagsCommands->registerCommands();
+    marksCommands->registerCommands();
+    backupCommands->registerCommands();
+    noteCommands->registerCommands();
+    sortCommands->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -196,6 +221,29 @@ void TForm1::buildMenus()
     stackMenu->setObjectName(QStringLiteral("miStack"));
     addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miReadOnly", "-", "miTrayHide",
                           "miNorMax", "-", "miExit"});
+    QMenu *goMenu = menuBar()->addMenu(tr("&Go"));
+    goMenu->setObjectName(QStringLiteral("miGo"));
+    addToMenu(goMenu, {"miOpen", "miHome", "-", "miBack", "miNext", "miVisits"});
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    addToMenu(PopupMenu2, {"miStkNeu", "miStkMut", "miStkDel", "-", "miTop2", "miUp2", "miDown2", "miBottom2", "-",
+                           "miSort2", "miReload2", "-", "sc2"});
+    QMenu *extrasMenu = menuBar()->addMenu(tr("E&xtras"));
+    extrasMenu->setObjectName(QStringLiteral("Extra1"));
+    addToMenu(extrasMenu, {"Backup1", "-", "miSaveSettings"});
+    QMenu *loadSettingsMenu = extrasMenu->addMenu(tr("Load settings"));
+    loadSettingsMenu->setObjectName(QStringLiteral("miLoadsettings"));
+    addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
+                                 "Localsettings1"});
+    addToMenu(extrasMenu, {"Savepositions1"});
+    addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
+                          "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
+    addToMenu(stackMenu, {"-", "miBookmark", "miFilterBmk", "miAlarm", "miAlarmTag", "Updatedate", "-", "Checktags1"});
+    for (const char *quick : {"QuickLinks", "QuickFilters"}) {
+        QMenu *menu = menuBar()->addMenu(quick == QByteArrayView("QuickLinks") ? tr("Links") : tr("Filters"));
+        menu->setObjectName(QString::fromLatin1(quick));
+        menu->menuAction()->setEnabled(false);
+    }
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});
@@ -203,6 +251,15 @@ void TForm1::buildMenus()
     QAction *date = commands.add({QStringLiteral("DatumA"), QString(), QKeySequence(), QString(), 0});
     date->setVisible(false);
     menuBar()->addAction(date);
+    menuBar()->addAction(action(QStringLiteral("FilterA")));
+    notesList->buildPopupMenu();
+    addToMenu(notesList->PopupMenu1, {"-", "miTag", "miAlarmPopUp"});
+    QMenu *notesMenu = menuBar()->addMenu(tr("&Notes"));
+    notesMenu->setObjectName(QStringLiteral("miNotes"));
+    addToMenu(notesMenu, {"miItemNeu", "miItemMut", "miItemDel", "-", "miTop1", "miUp1", "miDown1", "miBottom1", "-",
+                          "miItemDup", "miJoin", "miSplit", "miRollUp", "miRollback", "-", "miItemCopy", "miItemMove"});
+    addToMenu(stackMenu, {"-", "miStkSort", "miDuplicates", "miCompare", "miListe"});
+    addToMenu(notesList->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
 }
 
 QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)
@@ -230,6 +287,28 @@ void TForm1::buildToolBars()
     toolButton(ToolBar1, QStringLiteral("ToolButton13"), QStringLiteral("miPath"));
     toolButton(ToolBar1, QStringLiteral("ToolButton19"), QStringLiteral("miSaveAs"));
     toolButton(ToolBar1, QStringLiteral("ToolButton23"), QStringLiteral("miUndoStk"));
+    ToolBar1->addSeparator();
+    action(QStringLiteral("miHome"))->setIcon(style->standardIcon(QStyle::SP_DirHomeIcon));
+    action(QStringLiteral("miBack"))->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+    action(QStringLiteral("miNext"))->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+    action(QStringLiteral("miVisits"))->setIcon(style->standardIcon(QStyle::SP_FileDialogContentsView));
+    toolButton(ToolBar1, QStringLiteral("ToolButton17"), QStringLiteral("miHome"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton24"), QStringLiteral("miBack"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton27"), QStringLiteral("miNext"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton78"), QStringLiteral("miVisits"));
+    ToolBar1->addSeparator();
+    toolButton(ToolBar1, QStringLiteral("ToolButton4"), QStringLiteral("miFilter"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton73"), QStringLiteral("miInvFilter"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton6"), QStringLiteral("miGruppe"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton84"), QStringLiteral("miFilterHis"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton43"), QStringLiteral("miBookmark"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton45"), QStringLiteral("miFilterBmk"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton30"), QStringLiteral("miAlarm"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton90"), QStringLiteral("miCompare"));
+    ToolBar1->addSeparator();
+    for (const char *button : {"ToolButton53", "ToolButton55", "ToolButton58", "ToolButton60", "ToolButton94",
+                               "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})
+        toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
     toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     ToolButton86 = ToolBar1->addSeparator();

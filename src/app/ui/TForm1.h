@@ -25,13 +25,21 @@ class QTreeWidget;
 
 namespace folivo {
 
+class BackupCommands;
 class Clock;
+class EditorCommands;
+class FilterCommands;
 class NotesListCommands;
 class NotesListModel;
 class Platform;
 class ShellCommands;
 class StackCommands;
 class StacksListCommands;
+class TagsCommands;
+class MarksCommands;
+class NoteCommands;
+class SortCommands;
+class VisitsCommands;
 class SettingsCommands;
 class StatusPanels;
 class TTnTRichEditURL;
@@ -87,6 +95,7 @@ public:
     StatusPanels *TntStatusBar1 = nullptr;
     QSystemTrayIcon *CoolTrayIcon1 = nullptr;
     QMenu *PopupMenu7 = nullptr;
+    QMenu *PopupMenu2 = nullptr; // context menu of the stacks list
     QTimer *Timer2 = nullptr;
     QAction *ToolButton86 = nullptr; // separator before the minimize button
     QAction *ToolButton87 = nullptr; // the minimize button
@@ -94,9 +103,17 @@ public:
     // Controllers.
     std::unique_ptr<StackCommands> stackCommands;
     std::unique_ptr<NotesListCommands> notesList;
+    std::unique_ptr<FilterCommands> filterCommands;
+    std::unique_ptr<EditorCommands> editorCommands;
     std::unique_ptr<StacksListCommands> stacksList;
+    std::unique_ptr<VisitsCommands> visits;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shell;
+    std::unique_ptr<TagsCommands> tagsCommands;
+    std::unique_ptr<MarksCommands> marksCommands;
+    std::unique_ptr<BackupCommands> backupCommands;
+    std::unique_ptr<NoteCommands> noteCommands;
+    std::unique_ptr<SortCommands> sortCommands;
 
 signals:
     // The exit sequence has run; the program should end now.
