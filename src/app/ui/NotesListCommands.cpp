@@ -3,51 +3,247 @@
 #include "app/ui/StackCommands.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TForm1.h"
+#include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
+#include "platform/Platform.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace folivo {
+
+namespace {
+
+void setIfPresent(TForm1 &f, const char *name, bool enabled)
+{
+    if (QAction *a = f.action(QString::fromLatin1(name)))
+        a->setEnabled(enabled);
+}
+
+} // namespace
 
 NotesListCommands::NotesListCommands(TForm1 &form) : f(form)
 {
     connect(f.VST1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { onCurrentRowChanged(current.row()); });
+    f.VST1->installEventFilter(this);
+    f.VST1->viewport()->installEventFilter(this);
+    // the list takes the focus when it is scrolled while the editor has it
+    connect(f.VST1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_filling && f.TnTRichEditURL1->hasFocus())
+            f.VST1->setFocus();
+    });
+
+    header = new QLabel(f.Panel1);
+    header->setObjectName(QStringLiteral("VST1Header"));
+    header->setContentsMargins(4, 2, 4, 2);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(f.Panel1->layout()))
+        layout->insertWidget(0, header);
+}
+
+void NotesListCommands::buildPopupMenu()
+{
+    PopupMenu1 = new QMenu(f.VST1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const char *name : {"miFilter", "miInvFilter", "miGruppe", "miFilterHis", "-", "exFilter1", "inFilter1", "-",
+                             "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1", "-", "miTop", "miUp",
+                             "miDown", "miBottom"}) {
+        if (qstrcmp(name, "-") == 0)
+            PopupMenu1->addSeparator();
+        else if (QAction *a = f.action(QString::fromLatin1(name)))
+            PopupMenu1->addAction(a);
+    }
+    f.VST1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(f.VST1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenu1Popup();
+        PopupMenu1->popup(f.VST1->viewport()->mapToGlobal(pos));
+    });
+}
+
+bool NotesListCommands::scrollToCenter() const
+{
+    if (QAction *a = f.action(QStringLiteral("miScrollcenter")))
+        return a->isChecked();
+    return f.settings.flag(QStringLiteral("View"), QStringLiteral("sce"));
 }
 
 void NotesListCommands::FillNotesList(int noteIndex)
 {
-    QList<int> rows;
-    const int n = f.stack.count();
-    rows.reserve(n);
-    const bool filtered = f.filter.filterOn;
-    for (int i = 0; i < n; ++i) {
-        if (!filtered || f.stack.flag(i))
-            rows.append(i);
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
     m_filling = true;
-    f.notesModel->setRows(std::move(rows));
-    f.TntStatusBar1->setPanel(1, FormatCount(qint64(n)));
-    int row = f.notesModel->rowOf(noteIndex);
-    if (row < 0 && f.notesModel->rowCount() > 0)
-        row = 0;
-    if (row >= 0) {
+    f.notesModel->setRows(ListedNotes(f.stack.FilterFlags, f.filter.filterOn));
+    const int rows = f.notesModel->rowCount();
+
+    if (rows > 0) {
+        int row = f.notesModel->rowOf(noteIndex);
+        if (row < 0)
+            row = 0;
         const QModelIndex index = f.notesModel->index(row);
         f.VST1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        f.VST1->scrollTo(index);
-    }
-    m_filling = false;
-    if (row >= 0)
+        m_filling = false;
         f.stackCommands->ShowNote(f.notesModel->noteAt(row));
+    } else if (f.filter.filterOn) {
+        // an empty filtered list falls back to the whole stack, filter off
+        m_filling = false;
+        f.filter.filterOn = false;
+        f.action(QStringLiteral("miFilter"))->setChecked(false);
+        f.filter.FilterCount = 0;
+        f.filter.FilterText.clear();
+        f.filter.inverted = false;
+        f.action(QStringLiteral("miInvFilter"))->setChecked(false);
+        f.TntStatusBar1->setPanel(7, QString());
+        QApplication::restoreOverrideCursor();
+        FillNotesList(0);
+        return;
+    } else {
+        // an empty stack: typing in the editor starts the first note
+        m_filling = false;
+        {
+            const QSignalBlocker blocker(f.TnTRichEditURL1);
+            f.TnTRichEditURL1->clear();
+        }
+        f.editor.EditedNote = -1;
+        f.editor.EditorChanged = false;
+        f.TnTRichEditURL1->setFocus();
+    }
+
+    if (f.filter.filterOn) {
+        f.filter.FilterCount = rows;
+        f.TntStatusBar1->setPanel(6, QStringLiteral("Filter:"));
+        f.TntStatusBar1->setPanel(7, FormatCount(qint64(rows)));
+    } else {
+        f.TntStatusBar1->setPanel(6, QString());
+    }
+    updateFilterDisplay();
+    f.TntStatusBar1->setPanel(1, FormatCount(qint64(f.stack.count())));
+    QApplication::restoreOverrideCursor();
+    if (rows > 0) {
+        f.VST1->setFocus();
+        scrollToSelected();
+    }
 }
 
-void NotesListCommands::PushFilterHistory() {}
+void NotesListCommands::updateFilterDisplay()
+{
+    const int place = f.settings.number(QStringLiteral("Local"), QStringLiteral("fil"));
+    QString datePrefix;
+    const QAction *date = f.action(QStringLiteral("Date1"));
+    if (!date || !date->isChecked())
+        datePrefix = FormatDateText(f.settings.text(QStringLiteral("Global"), QStringLiteral("dat")), f.clock().today())
+                     + QStringLiteral("  -  ");
+    const FilterDisplay d = DescribeFilter(f.filter.filterOn, f.filter.inverted,
+                                           place >= 1 && place <= 3 ? FilterPlace(place) : FilterPlace::StatusBar,
+                                           FormatCount(qint64(f.notesModel->rowCount())), f.filter.FilterText, datePrefix);
+    header->setText(d.listHeader);
+    if (QAction *menuEntry = f.action(QStringLiteral("FilterA"))) {
+        menuEntry->setText(d.menuBar);
+        menuEntry->setVisible(place == 1);
+    }
+    if (d.statusIsHint)
+        f.TntStatusBar1->setPanel(10, (f.stackCommands->TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
+                                          + f.stack.StackFolder);
+    else
+        f.TntStatusBar1->setPanel(10, d.statusText);
+
+    // the buttons of the special filters look pressed while theirs is shown
+    const struct {
+        const char *button;
+        const QString &text;
+    } special[] = {{"ToolButton30", kFilterAlarm}, {"ToolButton45", kFilterBookmarks}, {"ToolButton90", kFilterCompare}};
+    for (const auto &s : special) {
+        QAction *a = f.action(QString::fromLatin1(s.button));
+        if (a && a->isCheckable())
+            a->setChecked(f.filter.filterOn && f.filter.FilterText == s.text);
+    }
+}
+
+void NotesListCommands::PushFilterHistory()
+{
+    const QString delimiter = f.settings.text(QStringLiteral("Global"), QStringLiteral("lnk"));
+    if (!IsAndFilter(f.filter.FilterText, delimiter) || f.stackCommands->TemporaryStack())
+        return;
+    f.filter.history.push(FilterHistoryEntry(f.stack.StackName, f.filter.FilterText, delimiter));
+}
 
 int NotesListCommands::selectedNote() const
 {
     return f.notesModel->noteAt(f.VST1->selectionModel()->currentIndex().row());
+}
+
+int NotesListCommands::rowOfNote(int noteIndex) const { return f.notesModel->rowOf(noteIndex); }
+
+void NotesListCommands::selectRow(int row)
+{
+    if (row < 0 || row >= f.notesModel->rowCount())
+        return;
+    f.VST1->selectionModel()->setCurrentIndex(f.notesModel->index(row), QItemSelectionModel::ClearAndSelect);
+    scrollToSelected();
+}
+
+void NotesListCommands::scrollToSelected()
+{
+    const QModelIndex current = f.VST1->selectionModel()->currentIndex();
+    if (current.isValid())
+        f.VST1->scrollTo(current, scrollToCenter() ? QAbstractItemView::PositionAtCenter
+                                                   : QAbstractItemView::EnsureVisible);
+}
+
+bool NotesListCommands::VST1KeyPress(QChar typed)
+{
+    const int rows = f.notesModel->rowCount();
+    const int selected = f.VST1->selectionModel()->currentIndex().row();
+    const int row = TypeAheadRow(rows, selected, typed, [this](int r) {
+        return f.notesModel->data(f.notesModel->index(r)).toString();
+    });
+    if (row < 0)
+        return false;
+    selectRow(row);
+    return true;
+}
+
+void NotesListCommands::PopupMenu1Popup()
+{
+    const QString &text = f.filter.FilterText;
+    const bool searchFilter = (f.filter.filterOn && text != kFilterManually && text != kFilterBookmarks
+                               && text != kFilterAlarm)
+                              || text == kFilterCompare;
+    for (const char *name : {"miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"})
+        setIfPresent(f, name, searchFilter);
+    for (const char *name : {"miTop", "miUp", "miDown", "miBottom"})
+        setIfPresent(f, name, !searchFilter);
+    if (f.filter.fromSync) {
+        for (const char *name : {"miFilterlink1", "miQuickLinks", "miQuickFilters"})
+            setIfPresent(f, name, false);
+    }
+}
+
+bool NotesListCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == f.VST1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).unicode() > 32 && text.at(0).unicode() != 0x7F
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            VST1KeyPress(text.at(0));
+            return true; // the view's own keyboard search stays out of it
+        }
+    } else if (watched == f.VST1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        f.TnTRichEditURL1->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NotesListCommands::onCurrentRowChanged(int row)

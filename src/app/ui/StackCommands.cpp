@@ -8,6 +8,7 @@
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "editor/EditorText.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
@@ -248,9 +249,11 @@ void StackCommands::ShowNote(int noteIndex)
 {
     if (noteIndex < 0 || noteIndex >= f.stack.count())
         return;
+    // a note being edited is written back before another one is shown
+    if (f.TnTRichEditURL1->hasFocus())
+        f.VST1->setFocus();
     f.editor.findPosition = 0;
-    QString text = f.stack.NoteLines.at(noteIndex);
-    text.replace(kNoteBreak, QLatin1Char('\n'));
+    const QString text = NoteToEditorText(f.stack.NoteLines.at(noteIndex));
     const QSignalBlocker blocker(f.TnTRichEditURL1);
     f.TnTRichEditURL1->setPlainText(text);
     f.editor.EditedNote = noteIndex;

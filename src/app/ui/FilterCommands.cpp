@@ -1,0 +1,407 @@
+#include "app/ui/FilterCommands.h"
+
+#include "app/ui/NotesListCommands.h"
+#include "app/ui/StackCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TForm1.h"
+#include "dialogs/NumberFormat.h"
+#include "dialogs/ui/ShowDialog.h"
+#include "lists/ListFile.h"
+#include "notes/FilterEngine.h"
+#include "notes/NotesListModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace folivo {
+
+namespace {
+
+const QString kLinkToClipboard = QStringLiteral("Search as a link to the clipboard ?");
+const QString kAddedToLinks = QStringLiteral("Search added to the links !\r\n\r\nEdit now ?");
+const QString kAddedToFilters = QStringLiteral("Search added to the filters !\r\n\r\nEdit now ?");
+const QString kHistoryCaption = QStringLiteral("Filter history (AND) - without stack = Ctrl+Enter");
+
+// A command of another part, run by name when it is there.
+std::function<void()> runIfPresent(TForm1 &f, const char *name)
+{
+    return [&f, name] { f.trigger(QString::fromLatin1(name)); };
+}
+
+} // namespace
+
+FilterCommands::FilterCommands(TForm1 &form) : f(form)
+{
+    runStackSearch = runIfPresent(f, "ToolButton2");
+    runGlobalSearch = runIfPresent(f, "ToolButton8");
+}
+
+QString FilterCommands::delimiter() const { return f.settings.text(QStringLiteral("Global"), QStringLiteral("lnk")); }
+
+void FilterCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    t.addCheckable({QStringLiteral("miFilter"), tr("Filter"), QKeySequence(Qt::Key_F8), tr("Filter (F8)"), 0},
+                   [this] { miFilterClick(); });
+    t.alias(QStringLiteral("ToolButton4"), QStringLiteral("miFilter"));
+    t.addCheckable({QStringLiteral("miInvFilter"), tr("Invert / reset filter"), QKeySequence(Qt::ALT | Qt::Key_F8),
+                    tr("Invert / reset filter (Alt+F8)"), 0},
+                   [this] { miInvFilterClick(); });
+    t.alias(QStringLiteral("ToolButton73"), QStringLiteral("miInvFilter"));
+    t.addCheckable({QStringLiteral("miGruppe"), tr("Group"), QKeySequence(Qt::Key_F9), tr("Group (F9)"), 0},
+                   [this] { miGruppeClick(); });
+    t.alias(QStringLiteral("ToolButton6"), QStringLiteral("miGruppe"));
+    t.add({QStringLiteral("miFilterHis"), tr("Filter &history (AND)"), QKeySequence(Qt::ALT | Qt::Key_F4),
+           tr("Filter history (AND) (Alt+F4)"), 0},
+          [this] { miFilterHisClick(); });
+    t.alias(QStringLiteral("ToolButton84"), QStringLiteral("miFilterHis"));
+
+    // keys that mean something else in the editor and the search field work
+    // only in the notes list
+    const auto listOnly = [this](QAction *a) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        f.VST1->addAction(a);
+    };
+    listOnly(t.add({QStringLiteral("exFilter1"), tr("&Into filter"), QKeySequence(Qt::Key_Left), tr("Into filter (Left)"), 0},
+                   [this] { miInFilterClick(); }));
+    listOnly(t.add({QStringLiteral("inFilter1"), tr("&Out of filter"), QKeySequence(Qt::Key_Right),
+                    tr("Out of filter (Right)"), 0},
+                   [this] { miExFilterClick(); }));
+    listOnly(t.add({QStringLiteral("miFilterlink1"), tr("to &Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                    tr("Search as a link to the clipboard (Ctrl+C)"), 0},
+                   [this] { miFilterlink1Click(); }));
+    listOnly(t.add({QStringLiteral("miQuickLinks"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                    tr("Search to the links (Ctrl+L)"), 0},
+                   [this] { miQuickLinksClick(); }));
+    listOnly(t.add({QStringLiteral("miQuickFilters"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                    tr("Search to the filters (Ctrl+F)"), 0},
+                   [this] { miQuickFiltersClick(); }));
+    listOnly(t.add({QStringLiteral("miGlobalsearch1"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                    tr("Search to the global search (Ctrl+G)"), 0},
+                   [this] { miGlobalsearch1Click(); }));
+
+    const QStyle *style = QApplication::style();
+    f.action(QStringLiteral("miFilter"))->setIcon(style->standardIcon(QStyle::SP_FileDialogContentsView));
+    f.action(QStringLiteral("miGruppe"))->setIcon(style->standardIcon(QStyle::SP_FileDialogListView));
+    f.action(QStringLiteral("miFilterHis"))->setIcon(style->standardIcon(QStyle::SP_FileDialogBack));
+
+    // the menu bar entry that shows the filter conditions ("fil" 1)
+    QAction *filterA = t.add({QStringLiteral("FilterA"), QString(), QKeySequence(), QString(), 0});
+    filterA->setVisible(false);
+    showInvertState();
+}
+
+bool FilterCommands::isSearchFilter() const
+{
+    return !f.filter.FilterText.isEmpty() && !IsSpecialFilter(f.filter.FilterText) && !f.filter.SearchTerms.isEmpty();
+}
+
+void FilterCommands::showInvertState()
+{
+    // the invert/reset button looks disabled while there is nothing to reset
+    QAction *inv = f.action(QStringLiteral("miInvFilter"));
+    const QIcon reset = QApplication::style()->standardIcon(QStyle::SP_DialogResetButton);
+    inv->setIcon(f.filter.FilterCount > 0 ? reset : QIcon(reset.pixmap(16, QIcon::Disabled)));
+    inv->setChecked(f.filter.inverted);
+}
+
+void FilterCommands::miFilterClick()
+{
+    f.filter.fromSync = false;
+    if (clearSyncFilterMark)
+        clearSyncFilterMark();
+    const bool on = f.action(QStringLiteral("miFilter"))->isChecked();
+    if (!on)
+        f.notesList->PushFilterHistory();
+    f.filter.filterOn = on;
+    if (!on || f.filter.FilterCount > 0) {
+        f.VST1->setFocus();
+        f.notesList->FillNotesList(f.editor.EditedNote);
+    } else {
+        // nothing flagged: the list stays, the search field takes the focus
+        f.TntComboBox2->setFocus();
+    }
+}
+
+void FilterCommands::miInvFilterClick()
+{
+    if (f.filter.FilterCount == 0) {
+        showInvertState();
+        return;
+    }
+    f.VST1->setFocus();
+    if (f.filter.filterOn) {
+        f.filter.inverted = !f.filter.inverted;
+        InvertFlags(f.stack.FilterFlags);
+    } else {
+        f.filter.inverted = false;
+        f.filter.FilterCount = 0;
+        f.filter.FilterText.clear();
+        f.filter.SearchTerms.clear();
+        f.TntStatusBar1->setPanel(7, QString());
+        f.stack.setAllFlags(false);
+        f.TntComboBox2->setEditText(QString());
+        f.TntStatusBar1->setPanel(9, QString());
+    }
+    showInvertState();
+    f.notesList->FillNotesList(f.editor.EditedNote);
+    showInvertState();
+}
+
+void FilterCommands::setGroup(bool on)
+{
+    f.filter.group = on;
+    f.action(QStringLiteral("miGruppe"))->setChecked(on);
+    f.TntStatusBar1->setPanel(8, on ? QStringLiteral("Group") : QString());
+}
+
+void FilterCommands::miGruppeClick()
+{
+    f.VST1->setFocus();
+    setGroup(f.action(QStringLiteral("miGruppe"))->isChecked());
+}
+
+bool FilterCommands::runForGroup(const QString &question, const std::function<void(int noteIndex)> &work)
+{
+    if (ShowDialog(kWarningYesNo, kGroupWarning + question, QStringLiteral("1")) != QStringLiteral("1"))
+        return false;
+    // from the last row to the first, so that removing notes by index stays valid
+    const QList<int> rows = f.notesModel->rows();
+    for (qsizetype r = rows.size() - 1; r >= 0; --r)
+        work(rows.at(r));
+    setGroup(false);
+    return true;
+}
+
+void FilterCommands::miInFilterClick()
+{
+    f.VST1->setFocus();
+    const int n = f.stack.count();
+    if (f.filter.FilterCount == n)
+        return;
+    if (f.filter.filterOn)
+        f.notesList->PushFilterHistory();
+    const int note = f.editor.EditedNote;
+    if (note < 0 || note >= n || f.stack.flag(note))
+        return;
+    f.stack.setFlag(note, true);
+    f.filter.FilterText = kFilterManually;
+    f.filter.FilterCount = qMin(f.filter.FilterCount + 1, n);
+    f.TntStatusBar1->setPanel(6, QString());
+    f.TntStatusBar1->setPanel(7, FormatCount(qint64(f.filter.FilterCount)));
+    showInvertState();
+}
+
+void FilterCommands::miExFilterClick()
+{
+    f.VST1->setFocus();
+    if (f.filter.FilterCount <= 0)
+        return;
+    if (f.filter.filterOn)
+        f.notesList->PushFilterHistory();
+    const int n = f.stack.count();
+    const int note = f.editor.EditedNote;
+    if (note >= 0 && note < n && f.stack.flag(note)) {
+        f.stack.setFlag(note, false);
+        f.filter.FilterText = kFilterManually;
+        --f.filter.FilterCount;
+    }
+    if (f.filter.FilterCount > 0) {
+        f.TntStatusBar1->setPanel(7, FormatCount(qint64(f.filter.FilterCount)));
+        if (f.filter.filterOn) {
+            int next = -1;
+            for (int i = note >= 0 && note < n ? note : 0; i < n; ++i) {
+                if (f.stack.flag(i)) {
+                    next = i;
+                    break;
+                }
+            }
+            f.notesList->FillNotesList(next); // -1: the first row
+        }
+    } else {
+        f.filter.inverted = false;
+        f.TntStatusBar1->setPanel(7, QString());
+        showInvertState();
+    }
+    if (f.filter.FilterCount < 1) {
+        f.TntStatusBar1->setPanel(6, QString());
+        f.filter.filterOn = false;
+        f.action(QStringLiteral("miFilter"))->setChecked(false);
+        f.VST1->setFocus();
+        f.notesList->FillNotesList(f.editor.EditedNote);
+    } else {
+        const int shown = f.editor.EditedNote;
+        const bool flagged = shown >= 0 && shown < f.stack.count() && f.stack.flag(shown);
+        f.TntStatusBar1->setPanel(6, flagged ? QStringLiteral("Filter:") : QString());
+    }
+}
+
+void FilterCommands::miFilterHisClick()
+{
+    const bool globalHadFocus = f.TnTComboBox1->hasFocus();
+    f.VST1->setFocus();
+    if (f.filter.filterOn)
+        f.notesList->PushFilterHistory();
+    const QStringList rows = f.filter.history.nonEmpty();
+    if (!chooseFromHistory)
+        return;
+    const HistoryChoice choice = chooseFromHistory(kHistoryCaption, rows);
+    if (choice.row < 0 || choice.row >= rows.size())
+        return;
+    if (f.filter.filterOn) {
+        f.notesList->PushFilterHistory();
+        f.filter.filterOn = false;
+        f.action(QStringLiteral("miFilter"))->setChecked(false);
+        f.notesList->FillNotesList(f.editor.EditedNote);
+    }
+    QString stackName;
+    QString terms;
+    SplitFilterHistoryEntry(rows.at(choice.row), stackName, terms);
+    QAction *linkDel = f.action(QStringLiteral("miLinkDel"));
+    const bool linkDelWas = linkDel && linkDel->isChecked();
+    if (linkDel)
+        linkDel->setChecked(true);
+    bool withoutStack = choice.withoutStack;
+    const QString path = f.settings.DataFolder + stackName + QStringLiteral(".fvs");
+    if (stackName.isEmpty() || !QFileInfo::exists(path))
+        withoutStack = true;
+
+    if (globalHadFocus) {
+        f.TnTComboBox1->setEditText(terms);
+        if (runGlobalSearch)
+            runGlobalSearch();
+    } else {
+        if (!withoutStack && stackName != f.stack.StackName) {
+            // the open stack is saved before another one replaces it
+            if (f.stackCommands->SaveStack())
+                f.stackCommands->OpenStack(path, -1);
+        }
+        f.TntComboBox2->setEditText(terms);
+        if (runStackSearch)
+            runStackSearch();
+        f.TntComboBox2->setEditText(f.filter.SearchTerm);
+    }
+    if (linkDel)
+        linkDel->setChecked(linkDelWas);
+}
+
+void FilterCommands::miFilterlink1Click()
+{
+    if (!isSearchFilter())
+        return;
+    f.VST1->setFocus();
+    const QString link = SearchLinkText(f.stack.StackName, f.filter.SearchTerms, delimiter(),
+                                        f.settings.text(QStringLiteral("Global"), QStringLiteral("spa")));
+    if (ShowDialog(kConfirmation, kLinkToClipboard, QStringLiteral("1")) != QStringLiteral("1"))
+        return;
+    if (addToClipboardHistory)
+        addToClipboardHistory(link);
+    QApplication::clipboard()->setText(link);
+}
+
+QMenu *FilterCommands::quickMenu(bool links) const
+{
+    return f.menuBar()->findChild<QMenu *>(links ? QStringLiteral("QuickLinks") : QStringLiteral("QuickFilters"));
+}
+
+void FilterCommands::addQuickEntry(bool links, const QString &entry)
+{
+    QStringList &list = links ? quickLinks : quickFilters;
+    if (!AppendUniqueEntry(list, entry))
+        return;
+    (links ? quickLinksChanged : quickFiltersChanged) = true;
+    if (ShowDialog(kConfirmation, links ? kAddedToLinks : kAddedToFilters, QStringLiteral("1")) == QStringLiteral("1")) {
+        if (editQuickList)
+            editQuickList(links);
+        return;
+    }
+    if (QMenu *menu = quickMenu(links)) {
+        QAction *item = menu->addAction(entry);
+        connect(item, &QAction::triggered, this, [this, links, entry] {
+            const auto &run = links ? runQuickLink : runQuickFilter;
+            if (run)
+                run(entry);
+        });
+        menu->menuAction()->setEnabled(true);
+        menu->menuAction()->setVisible(true);
+    }
+}
+
+void FilterCommands::miQuickLinksClick()
+{
+    if (!isSearchFilter())
+        return;
+    addQuickEntry(true, QuickLinkText(f.stack.StackName, f.filter.SearchTerms, delimiter()));
+}
+
+void FilterCommands::miQuickFiltersClick()
+{
+    if (!isSearchFilter())
+        return;
+    addQuickEntry(false, f.filter.SearchTerms.join(delimiter()));
+}
+
+void FilterCommands::miGlobalsearch1Click()
+{
+    if (!isSearchFilter())
+        return;
+    if (clearGlobalSearch)
+        clearGlobalSearch();
+    for (const QString &term : std::as_const(f.filter.SearchTerms)) {
+        f.TnTComboBox1->setEditText(term);
+        const bool fresh = f.TntListView4->topLevelItemCount() == 0 || (globalListShowsAlarms && globalListShowsAlarms());
+        if (fresh) {
+            if (runGlobalSearch)
+                runGlobalSearch();
+        } else if (!globalTermCount || globalTermCount() < 20) {
+            if (runGlobalAndSearch)
+                runGlobalAndSearch();
+        }
+        QApplication::processEvents();
+    }
+    f.VST1->setFocus();
+}
+
+QString FilterCommands::filterHistoryFile() const
+{
+    const int place = f.settings.number(QStringLiteral("Local"), QStringLiteral("fhi"));
+    if (place == 0)
+        return QString();
+    return (place == 2 ? f.settings.DataFolder : f.settings.ProgramFolder) + QStringLiteral("FilterHistory.fvl");
+}
+
+void FilterCommands::loadFilterHistory()
+{
+    f.filter.history.resize(f.settings.number(QStringLiteral("Local"), QStringLiteral("fmx")));
+    const QString path = filterHistoryFile();
+    QStringList lines;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QString error;
+        if (!ReadUnicodeList(path, lines, &error))
+            ShowDialog(kError, error);
+    }
+    f.filter.history.load(lines);
+    f.filter.history.changed = false;
+}
+
+void FilterCommands::saveFilterHistory()
+{
+    const QString path = filterHistoryFile();
+    if (path.isEmpty() || !f.filter.history.changed)
+        return;
+    QString error;
+    if (WriteUnicodeList(path, f.filter.history.nonEmpty(), &error))
+        f.filter.history.changed = false;
+    else
+        ShowDialog(kError, error);
+}
+
+} // namespace folivo
