@@ -130,7 +130,7 @@ int CountDue(const QStringList &notes, const MarkSettings &marks, const QDate &t
     return int(AlarmFlags(notes, marks, today).count('1'));
 }
 
-bool ApplyUpdateDate(QString &note, const QString &marker, const QString &dateFormat, const QDate &today)
+bool RenewUpdateDate(QString &note, const QString &marker, const QString &dateFormat, const QDate &today)
 {
     if (marker.isEmpty())
         return false;

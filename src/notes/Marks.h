@@ -56,6 +56,6 @@ int CountDue(const QStringList &notes, const MarkSettings &marks, const QDate &t
 // Renews the first update-date mark with today's date in the date format: the mark
 // (marker plus old date, up to its terminating character) is replaced once. False
 // when the note holds no marker.
-bool ApplyUpdateDate(QString &note, const QString &marker, const QString &dateFormat, const QDate &today);
+bool RenewUpdateDate(QString &note, const QString &marker, const QString &dateFormat, const QDate &today);
 
 } // namespace folivo

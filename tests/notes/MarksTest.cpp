@@ -182,7 +182,7 @@ TEST_P(UpdateDate, renewsOnlyTheFirstDate)
 {
     const UpdateCase &c = GetParam();
     QString note = s(c.note);
-    EXPECT_EQ(ApplyUpdateDate(note, QStringLiteral("^"), QString::fromUtf8(c.format), QDate(2025, 12, 14)), c.found);
+    EXPECT_EQ(RenewUpdateDate(note, QStringLiteral("^"), QString::fromUtf8(c.format), QDate(2025, 12, 14)), c.found);
     EXPECT_EQ(note, s(c.expected));
 }
 
