@@ -440,7 +440,7 @@ void TagsCommands::Checktags1Click()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    if (ShowDialog(kConfirmation, QStringLiteral("All unknown tags in this stack\r\n\r\nwill be added to the list as '??' !"),
+    if (ShowDialog(kConfirmation, QStringLiteral("All unknown tags in this stack\r\n\r\nwill be added to the list as '?\?' !"),
                    QStringLiteral("1"))
         != QStringLiteral("1"))
         return;
@@ -462,7 +462,7 @@ void TagsCommands::Checktags1Click()
     switchFilterOff();
     f.notesList->FillNotesList(0);
     QApplication::restoreOverrideCursor();
-    ShowDialog(kInformation, FormatMessage(QStringLiteral("%s  unknown tags were found\r\n\r\nand added to the list as '??' !"),
+    ShowDialog(kInformation, FormatMessage(QStringLiteral("%s  unknown tags were found\r\n\r\nand added to the list as '?\?' !"),
                                            QString::number(found)));
 }
 
