@@ -13,6 +13,10 @@
 
 #include <sys/stat.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace folivo {
 
 // What is kept of one stack file: its lower-cased notes joined by '\n' and the
@@ -51,23 +55,107 @@ bool fileState(const QString &path, Entry::FileState &state)
     return true;
 }
 
+#if defined(__SSE2__)
+// The first character at or after i that may end a line (below U+000E, or
+// U+2028), n when there is none.
+qsizetype findLineEnd(const char16_t *data, qsizetype i, qsizetype n)
+{
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    const __m128i bound = _mm_set1_epi16(short(0x000E ^ 0x8000));
+    const __m128i separator = _mm_set1_epi16(short(0x2028));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i hit = _mm_or_si128(_mm_cmplt_epi16(_mm_xor_si128(v, bias), bound), _mm_cmpeq_epi16(v, separator));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+    for (; i < n; ++i) {
+        if (data[i] < 0x0E || data[i] == 0x2028)
+            break;
+    }
+    return i;
+}
+#else
+qsizetype findLineEnd(const char16_t *data, qsizetype i, qsizetype n)
+{
+    for (; i < n; ++i) {
+        if (data[i] < 0x0E || data[i] == 0x2028)
+            break;
+    }
+    return i;
+}
+#endif
+
+void appendNote(Entry &entry, QStringView note)
+{
+    entry.starts.push_back(entry.joined.size());
+    AppendLowerCase(note, entry.joined);
+    entry.joined += QLatin1Char('\n');
+}
+
+// Splits a UTF-16 stack text into notes by the line-end rule of the stack
+// files (CR LF, CR, LF, U+2028; CR LF U+2028 is one line end; a NUL ends the
+// text) and lower-cases them into the entry, without a string per note.
+void splitLowerCase(QStringView text, Entry &entry)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype n = text.size();
+    entry.joined.reserve(n + 16);
+    qsizetype start = 0;
+    qsizetype i = 0;
+    qsizetype end = n;
+    while (i < n) {
+        const qsizetype at = findLineEnd(data, i, n);
+        if (at >= n)
+            break;
+        const char16_t c = data[at];
+        if (c == 0) {
+            end = at;
+            break;
+        }
+        if (c != u'\r' && c != u'\n' && c != 0x2028) { // a tab or another control character
+            i = at + 1;
+            continue;
+        }
+        appendNote(entry, text.sliced(start, at - start));
+        i = at + 1;
+        if (c == u'\r' && i < n && data[i] == u'\n') {
+            ++i;
+            if (i < n && data[i] == 0x2028)
+                ++i;
+        }
+        start = i;
+    }
+    if (start < end)
+        appendNote(entry, text.sliced(start, end - start));
+}
+
 std::shared_ptr<const Entry> readEntry(const QString &path, const Entry::FileState &state)
 {
-    DecodedStack decoded;
-    if (!ReadStackFile(path, decoded))
-        return nullptr;
     auto entry = std::make_shared<Entry>();
     entry->state = state;
-    qsizetype total = 0;
-    for (const QString &note : decoded.notes)
-        total += note.size() + 1;
-    entry->joined.reserve(total);
-    entry->starts.reserve(size_t(decoded.notes.size()) + 1);
-    for (QString &note : decoded.notes) {
-        entry->starts.push_back(entry->joined.size());
-        AppendLowerCase(note, entry->joined);
-        entry->joined += QLatin1Char('\n');
-        note = QString(); // give the memory back early
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const qint64 size = file.size();
+    // The usual stack file, UTF-16LE with its mark, is lower-cased straight out
+    // of the mapped file; every other form goes through the stack reader.
+    uchar *mapped = size >= 2 && size % 2 == 0 ? file.map(0, size) : nullptr;
+    if (mapped && mapped[0] == 0xFF && mapped[1] == 0xFE && QSysInfo::ByteOrder == QSysInfo::LittleEndian
+        && reinterpret_cast<quintptr>(mapped) % alignof(char16_t) == 0) {
+        splitLowerCase(QStringView(reinterpret_cast<const char16_t *>(mapped + 2), (size - 2) / 2), *entry);
+        file.unmap(mapped);
+    } else {
+        if (mapped)
+            file.unmap(mapped);
+        file.close();
+        DecodedStack decoded;
+        if (!ReadStackFile(path, decoded))
+            return nullptr;
+        for (QString &note : decoded.notes) {
+            appendNote(*entry, note);
+            note = QString(); // give the memory back early
+        }
     }
     entry->starts.push_back(entry->joined.size());
     return entry;

@@ -1,6 +1,9 @@
 #include "notes/LowerCase.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,46 +15,73 @@ namespace {
 
 // U+0130 lower-cases to two characters; a surrogate is half of a character
 // beyond the BMP. Text holding either is handed to Qt as a whole.
-inline bool needsQt(char16_t c) { return c == 0x130 || (c >= 0xD800 && c <= 0xDFFF); }
+inline bool needsQt(char16_t c) { return (c == 0x130) | ((c & 0xF800) == 0xD800); }
 
-inline char16_t lowerChar(char16_t c)
+// The one-character lower case of every BMP character, looked up instead of
+// asking Qt's property tables for each character.
+const char16_t *lowerTable()
+{
+    static const std::unique_ptr<char16_t[]> table = [] {
+        auto t = std::make_unique<char16_t[]>(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c)
+            t[c] = char16_t(QChar::toLower(c));
+        return t;
+    }();
+    return table.get();
+}
+
+inline char16_t lowerChar(char16_t c, const char16_t *table)
 {
     if (c < 0x80)
         return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-    return char16_t(QChar::toLower(char32_t(c)));
+    return table[c];
 }
 
 // Lower-cases n characters from src to dst; false when a character needs Qt.
 bool lowerInto(const char16_t *src, char16_t *dst, qsizetype n)
 {
+    const char16_t *table = lowerTable();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i high = _mm_set1_epi16(short(0xFF80));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
-    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
-    const __m128i caseBit = _mm_set1_epi16(32);
+    // Unsigned 16-bit comparisons through the sign bit.
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    const auto below = [&](__m128i v, char16_t bound) {
+        return _mm_cmplt_epi16(_mm_xor_si128(v, bias), _mm_set1_epi16(short(bound ^ 0x8000)));
+    };
+    const auto inRange = [&](__m128i v, char16_t lo, char16_t hi) {
+        return below(_mm_sub_epi16(v, _mm_set1_epi16(short(lo))), char16_t(hi - lo + 1));
+    };
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero)) == 0xFFFF) {
-            // all ASCII: add 32 to A..Z
-            const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmplt_epi16(v, afterZ));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi16(v, _mm_and_si128(upper, caseBit)));
+        // Ranges whose lower case is a fixed offset or the character itself:
+        // Latin-1, basic Cyrillic, Hebrew, kana and CJK. The test against Qt over
+        // every character keeps this table honest.
+        const __m128i known = _mm_or_si128(_mm_or_si128(below(v, 0x100), inRange(v, 0x400, 0x45F)),
+                                           _mm_or_si128(inRange(v, 0x590, 0x5FF), inRange(v, 0x3000, 0x9FFF)));
+        if (_mm_movemask_epi8(known) == 0xFFFF) {
+            const __m128i latinUpper = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(0xD7)), inRange(v, 0xC0, 0xDE));
+            const __m128i plus32 = _mm_or_si128(_mm_or_si128(inRange(v, u'A', u'Z'), latinUpper), inRange(v, 0x410, 0x42F));
+            const __m128i plus80 = inRange(v, 0x400, 0x40F);
+            const __m128i add = _mm_or_si128(_mm_and_si128(plus32, _mm_set1_epi16(32)), _mm_and_si128(plus80, _mm_set1_epi16(80)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi16(v, add));
             continue;
         }
+        // other text: a table look-up for each character, without branches
+        bool special = false;
         for (qsizetype k = i; k < i + 8; ++k) {
             const char16_t c = src[k];
-            if (needsQt(c))
-                return false;
-            dst[k] = lowerChar(c);
+            special |= needsQt(c);
+            dst[k] = table[c];
         }
+        if (special)
+            return false;
     }
 #endif
     for (; i < n; ++i) {
         const char16_t c = src[i];
         if (needsQt(c))
             return false;
-        dst[i] = lowerChar(c);
+        dst[i] = lowerChar(c, table);
     }
     return true;
 }
@@ -89,12 +119,45 @@ const QString &LowerCaseCache::lower(const QStringList &notes, int i)
     return e.lower;
 }
 
+void RunInParts(qsizetype count, qsizetype minPerThread, const std::function<void(qsizetype, qsizetype)> &work)
+{
+    const qsizetype cores = qsizetype(std::max(1u, std::thread::hardware_concurrency()));
+    const qsizetype parts = std::clamp<qsizetype>(count / std::max<qsizetype>(minPerThread, 1), 1, cores);
+    if (parts <= 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::thread> threads;
+    const qsizetype step = (count + parts - 1) / parts;
+    for (qsizetype p = 1; p < parts; ++p) {
+        const qsizetype begin = p * step;
+        const qsizetype end = std::min(count, begin + step);
+        if (begin < end)
+            threads.emplace_back(work, begin, end);
+    }
+    work(0, std::min(count, step));
+    for (std::thread &t : threads)
+        t.join();
+}
+
 void LowerCaseCache::refresh(const QStringList &notes)
 {
-    if (qsizetype(m_entries.size()) > notes.size())
-        m_entries.resize(size_t(notes.size()));
-    for (int i = 0; i < notes.size(); ++i)
-        lower(notes, i);
+    m_entries.resize(size_t(notes.size()));
+    std::atomic<qsizetype> made{0};
+    RunInParts(notes.size(), 20000, [&](qsizetype begin, qsizetype end) {
+        qsizetype count = 0;
+        for (qsizetype i = begin; i < end; ++i) {
+            Entry &e = m_entries[size_t(i)];
+            const QString &note = notes.at(i);
+            if (!isCopyOf(e, note)) {
+                e.source = note;
+                e.lower = LowerCaseText(note);
+                ++count;
+            }
+        }
+        made += count;
+    });
+    m_made += made;
 }
 
 void LowerCaseCache::noteInserted(int i)

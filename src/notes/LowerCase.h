@@ -8,9 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace folivo {
+
+// Runs work(begin, end) over parts of [0, count) on all cores, one part per
+// core, when count is at least minPerThread per core; else on this thread.
+void RunInParts(qsizetype count, qsizetype minPerThread, const std::function<void(qsizetype, qsizetype)> &work);
 
 // The same text as QString::toLower(), made faster for ASCII and the characters
 // that map to one character.
@@ -28,8 +33,11 @@ class LowerCaseCache final {
 public:
     // The lower-cased text of notes[i].
     const QString &lower(const QStringList &notes, int i);
-    // Makes the copies of all notes that have none or a stale one.
+    // Makes the copies of all notes that have none or a stale one, on all cores
+    // for a large stack.
     void refresh(const QStringList &notes);
+    // The copy of note i after refresh(notes); safe to call from several threads.
+    const QString &kept(int i) const { return m_entries[size_t(i)].lower; }
 
     void noteInserted(int i);
     void noteRemoved(int i);

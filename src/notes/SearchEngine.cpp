@@ -4,6 +4,7 @@
 #include "notes/SearchText.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace folivo {
 
@@ -21,20 +22,25 @@ int ApplySearchTerms(const QStringList &notes, QByteArray &flags, const QStringL
         ordered.append(t);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](QStringView a, QStringView b) { return a.size() > b.size(); });
-    int hits = 0;
+    cache.refresh(notes);
+    std::atomic<int> hits{0};
     char *flag = flags.data();
-    for (int i = 0; i < n; ++i) {
-        const QString &text = cache.lower(notes, i);
-        bool all = true;
-        for (QStringView term : ordered) {
-            if (!ContainsTerm(text, term)) {
-                all = false;
-                break;
+    RunInParts(n, 20000, [&](qsizetype begin, qsizetype end) {
+        int found = 0;
+        for (qsizetype i = begin; i < end; ++i) {
+            const QString &text = cache.kept(int(i));
+            bool all = true;
+            for (QStringView term : ordered) {
+                if (!ContainsTerm(text, term)) {
+                    all = false;
+                    break;
+                }
             }
+            flag[i] = all ? '1' : '0';
+            found += all;
         }
-        flag[i] = all ? '1' : '0';
-        hits += all;
-    }
+        hits += found;
+    });
     return hits;
 }
 
@@ -73,9 +79,10 @@ int ApplyNumberSearch(const QStringList &notes, QByteArray &flags, const QString
 QString AutoReduceTerm(const QStringList &notes, QString term, LowerCaseCache &cache)
 {
     const int n = int(notes.size());
+    cache.refresh(notes);
     while (!term.isEmpty()) {
         for (int i = 0; i < n; ++i) {
-            if (ContainsTerm(cache.lower(notes, i), term))
+            if (ContainsTerm(cache.kept(i), term))
                 return term;
         }
         term.chop(1);

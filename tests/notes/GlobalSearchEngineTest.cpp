@@ -134,3 +134,43 @@ TEST_F(GlobalSearchEngineTest, countWith_passesTheNotesOfEachStack)
     EXPECT_EQ(result.first().notes, 3);
     EXPECT_EQ(engine.skipped(), QStringList{u8("Gone")});
 }
+
+TEST_F(GlobalSearchEngineTest, everyLineEndAndEncoding_countsAsTheStackReaderSplitsNotes)
+{
+    const auto le = [](const QString &text) {
+        QByteArray b("\xff\xfe", 2);
+        for (const QChar c : text) {
+            b.append(char(c.unicode() & 0xFF));
+            b.append(char(c.unicode() >> 8));
+        }
+        return b;
+    };
+    const QString text = u8("Apple one\r\napple two\rAPPLE three\nfour\u2028five apple\r\n\u2028six\tapple\r\n\r\n"
+                            "İstanbul apple\r\nlast apple without line end");
+    const QList<QByteArray> files = {
+        le(text),
+        le(text + u8("\r\n")),
+        le(u8("apple before nul\r\nmore apple") + QChar(0) + u8("\r\napple after nul")),
+        le(text) + QByteArray("x"), // a lone last byte
+        QByteArray("\xef\xbb\xbf") + text.toUtf8(),
+        QByteArray("Apple in 1252 \xc4pfel\r\napple\r\n"),
+        QByteArray(),
+    };
+    const QStringList terms = {u8("apple"), u8("i̇stanbul"), u8(""), u8("apple t"), u8("e\tapple"), u8("nul")};
+    int k = 0;
+    for (const QByteArray &bytes : files) {
+        const QString name = QStringLiteral("F%1").arg(k++);
+        writeBytes(folder.file(name + QStringLiteral(".fvs")), bytes);
+        QStringList notes;
+        ASSERT_TRUE(ReadStackFile(folder.file(name + QStringLiteral(".fvs")), notes));
+        for (const QString &term : terms) {
+            int expected = 0;
+            for (const QString &note : notes)
+                expected += note.toLower().contains(term);
+            const QList<GlobalStackCount> got = engine.count(folder.path(), {name}, {term});
+            ASSERT_EQ(got.size(), 1);
+            EXPECT_EQ(got.first().notes, notes.size()) << name.toStdString();
+            EXPECT_EQ(got.first().hits, expected) << name.toStdString() << " term " << term.toStdString();
+        }
+    }
+}
