@@ -5,6 +5,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
+#include "app/ui/SearchCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
@@ -457,6 +458,7 @@ void SettingsCommands::loadHistoriesStep()
 {
     f.visits->LoadVisits();
     f.filterCommands->loadFilterHistory();
+    f.searchCommands->loadSearchHistory();
 }
 void SettingsCommands::buildTemplatesMenuStep() {}
 void SettingsCommands::loadAutoCorrectionStep() {}
@@ -466,6 +468,7 @@ void SettingsCommands::saveHistoriesStep()
 {
     f.visits->SaveVisits();
     f.filterCommands->saveFilterHistory();
+    f.searchCommands->saveSearchHistory();
 }
 void SettingsCommands::saveStacksListStep() { f.stacksList->SaveStacksList(); }
 void SettingsCommands::saveTagsListStep() { f.tagsCommands->saveTagsList(); }

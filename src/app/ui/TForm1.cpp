@@ -3,7 +3,9 @@
 #include "app/ui/BackupCommands.h"
 #include "app/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
+#include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/NotesListCommands.h"
+#include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
@@ -84,6 +86,8 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     backupCommands = std::make_unique<BackupCommands>(*this);
     noteCommands = std::make_unique<NoteCommands>(*this);
     sortCommands = std::make_unique<SortCommands>(*this);
+    searchCommands = std::make_unique<SearchCommands>(*this);
+    globalSearch = std::make_unique<GlobalSearchCommands>(*this);
 
     stackCommands->registerCommands();
     stacksList->registerCommands();
@@ -97,6 +101,8 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     backupCommands->registerCommands();
     noteCommands->registerCommands();
     sortCommands->registerCommands();
+    searchCommands->registerCommands();
+    globalSearch->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -238,6 +244,8 @@ void TForm1::buildMenus()
     addToMenu(extrasMenu, {"Savepositions1"});
     addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
                           "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
+    addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
+                          "miGlobalalarm", "miClearglobalsearch"});
     addToMenu(stackMenu, {"-", "miBookmark", "miFilterBmk", "miAlarm", "miAlarmTag", "Updatedate", "-", "Checktags1"});
     for (const char *quick : {"QuickLinks", "QuickFilters"}) {
         QMenu *menu = menuBar()->addMenu(quick == QByteArrayView("QuickLinks") ? tr("Links") : tr("Filters"));

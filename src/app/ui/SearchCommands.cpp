@@ -1,0 +1,653 @@
+#include "app/ui/SearchCommands.h"
+
+#include "app/ui/EditorCommands.h"
+#include "app/ui/NotesListCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TForm1.h"
+#include "dialogs/ui/ShowDialog.h"
+#include "editor/ui/TTnTRichEditURL.h"
+#include "notes/SearchEngine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPalette>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QValidator>
+
+namespace folivo {
+
+namespace {
+
+const QString kGlobal = QStringLiteral("Global");
+const QString kLocal = QStringLiteral("Local");
+
+// Lower-cases what is typed and what is set: QLineEdit runs its validator on
+// both, and takes the text the validator gives back.
+class LowerCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toLower();
+        return Acceptable;
+    }
+};
+
+// Keys of a search field: Enter searches, Ctrl+Enter adds an AND term,
+// Ctrl+Backspace removes the last one, Esc goes to the notes list, a double
+// click clears the field.
+class FieldKeys final : public QObject {
+public:
+    FieldKeys(QObject *parent, std::function<void()> search, std::function<void()> andSearch,
+              std::function<void()> removeLast, std::function<void()> escape, std::function<void()> clear)
+        : QObject(parent), m_search(std::move(search)), m_and(std::move(andSearch)), m_removeLast(std::move(removeLast)),
+          m_escape(std::move(escape)), m_clear(std::move(clear))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_clear();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ctrl ? m_and() : m_search();
+            return true;
+        case Qt::Key_Backspace:
+            if (!ctrl)
+                break;
+            m_removeLast();
+            return true;
+        case Qt::Key_Escape:
+            m_escape();
+            return true;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_search, m_and, m_removeLast, m_escape, m_clear;
+};
+
+} // namespace
+
+void MakeLowerCaseField(QComboBox *field)
+{
+    field->setValidator(new LowerCaseValidator(field));
+    field->setInsertPolicy(QComboBox::NoInsert);
+}
+
+SearchCommands::SearchCommands(TForm1 &form) : f(form)
+{
+    runSearchLink = [this](const QString &link) { runLinkTerms(link); };
+}
+
+void SearchCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    // Enter, Ctrl+Enter and Ctrl+Backspace act in the field only (see FieldKeys);
+    // their shortcuts are shown in the menus without being active elsewhere.
+    const auto fieldKey = [](QAction *a) { a->setShortcutContext(Qt::WidgetShortcut); };
+    fieldKey(t.add({QStringLiteral("Searchnotes1"), tr("Search in the stack"), QKeySequence(Qt::Key_Return),
+                    tr("Search in the stack (Enter)"), 0},
+                   [this] { ToolButton2Click(); }));
+    t.alias(QStringLiteral("ToolButton2"), QStringLiteral("Searchnotes1"));
+    fieldKey(t.add({QStringLiteral("SearchAND1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                    tr("AND search (Ctrl+Enter)"), 0},
+                   [this] { ToolButton67Click(); }));
+    t.alias(QStringLiteral("ToolButton67"), QStringLiteral("SearchAND1"));
+    fieldKey(t.add({QStringLiteral("DelAND1"), tr("Remove last AND"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+                    tr("Remove last AND (Ctrl+BkSp)"), 0},
+                   [this] { ToolButton71Click(); }));
+    t.alias(QStringLiteral("ToolButton71"), QStringLiteral("DelAND1"));
+
+    // Ctrl+F means something else in the notes list: here it works in the field
+    // and in the editor.
+    QAction *inNote = t.add({QStringLiteral("Sreach1"), tr("Search in the note"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                             tr("Search in the note (Ctrl+F)"), 0},
+                            [this] { ToolButton22Click(); });
+    inNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    f.TntComboBox2->addAction(inNote);
+    f.TnTRichEditURL1->addAction(inNote);
+    t.alias(QStringLiteral("ToolButton22"), QStringLiteral("Sreach1"));
+
+    QAction *number = t.add({QStringLiteral("miNumberSearch"), tr("Number search"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                             tr("Number search (Ctrl+N)"), 0},
+                            [this] { miNumberSearchClick(); });
+    number->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    f.TntComboBox2->addAction(number);
+    t.addCheckable({QStringLiteral("miSwitchAutoReduction"), tr("Auto reduction (temp)"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                    tr("Auto reduction (temp) (Ctrl+R)"), 0},
+                   [this] { miSwitchAutoReductionClick(); });
+    t.add({QStringLiteral("miClearSearch"), tr("Clear search"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Clear search (Ctrl+F4)"), 0},
+          [this] { miClearSearchClick(); });
+    t.alias(QStringLiteral("ClearsearchF4"), QStringLiteral("miClearSearch"));
+    QAction *clearHistory = t.add({QStringLiteral("Clearsearchhistory2"), tr("Clear search history"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history (Ctrl+H)"), 0},
+                                  [this] { Clearsearchhistory2Click(); });
+    clearHistory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    f.TntComboBox2->addAction(clearHistory);
+    t.add({QStringLiteral("misuch"), tr("Search"), QKeySequence(Qt::Key_F4), tr("Search (F4)"), 0}, [this] { misuchClick(); });
+
+    // the editor's popup and the global field's popup
+    QAction *toSearch = t.add({QStringLiteral("miStapelSuch"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                               tr("Selection to the search (Ctrl+S)"), 0},
+                              [this] { miStapelSuchClick(false); });
+    QAction *toSearchAnd = t.add({QStringLiteral("toSearchAND1"), tr("to S&earch (AND)"), QKeySequence(Qt::ALT | Qt::Key_S),
+                                  tr("Selection to the AND search (Alt+S)"), 0},
+                                 [this] { miStapelSuchClick(true); });
+    for (QAction *a : {toSearch, toSearchAnd}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        f.TnTRichEditURL1->addAction(a);
+    }
+    QAction *globalToSearch = t.add({QStringLiteral("toSearch1"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                     tr("Global search text to the search (Ctrl+S)"), 0},
+                                    [this] { toSearch1Click(false); });
+    QAction *globalToSearchAnd = t.add({QStringLiteral("toSearchAND2"), tr("to Se&arch (AND)"),
+                                        QKeySequence(Qt::ALT | Qt::Key_S), tr("Global search text to the AND search (Alt+S)"), 0},
+                                       [this] { toSearch1Click(true); });
+    for (QAction *a : {globalToSearch, globalToSearchAnd}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        f.TnTComboBox1->addAction(a);
+    }
+
+    // View options of the search (their check marks live in "View")
+    const auto viewOption = [&](const char *name, const QString &caption, const char *key) {
+        if (f.action(QString::fromLatin1(name)))
+            return; // registered with the other view options
+        const QString k = QString::fromLatin1(key);
+        QAction *a = t.addCheckable({QString::fromLatin1(name), caption, QKeySequence(), QString(), 0});
+        connect(a, &QAction::toggled, this,
+                [this, k](bool on) { f.settings.setFlag(QStringLiteral("View"), k, on); });
+        a->setChecked(f.settings.flag(QStringLiteral("View"), k));
+    };
+    viewOption("miText", tr("&Text search exactly"), "txs");
+    viewOption("miLinkDel", tr("Search with link delimiter"), "alk");
+    viewOption("miNotfoundMsg", tr("Message: Search not found"), "nsm");
+
+    f.TntComboBox2->setToolTip(tr("Search"));
+    MakeLowerCaseField(f.TntComboBox2);
+    auto *keys = new FieldKeys(
+        this, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); }, [this] { ToolButton71Click(); },
+        [this] { f.VST1->setFocus(); }, [this] { miClearSearchClick(); });
+    f.TntComboBox2->installEventFilter(keys);
+    if (f.TntComboBox2->lineEdit())
+        f.TntComboBox2->lineEdit()->installEventFilter(keys);
+
+    // the other parts' places this controller fills
+    // (the filter history and the quick filters run the stack search)
+}
+
+// ------------------------------------------------------------------ helpers
+
+bool SearchCommands::viewOption(const char *key) const
+{
+    return f.settings.flag(QStringLiteral("View"), QString::fromLatin1(key));
+}
+
+QString SearchCommands::linkDelimiter() const { return QString(markers().linkDelimiter()); }
+
+SearchMarkers SearchCommands::markers() const
+{
+    const Settings &s = f.settings;
+    SearchMarkers m;
+    m.lnk = s.text(kGlobal, QStringLiteral("lnk"));
+    m.fld = s.text(kGlobal, QStringLiteral("fld"));
+    m.tag = s.text(kGlobal, QStringLiteral("tag"));
+    m.spa = s.text(kGlobal, QStringLiteral("spa"));
+    m.id1 = s.text(kGlobal, QStringLiteral("id1"));
+    m.id2 = s.text(kGlobal, QStringLiteral("id2"));
+    m.tik = s.text(kGlobal, QStringLiteral("tik"));
+    m.upd = s.text(kGlobal, QStringLiteral("upd"));
+    m.bmk = s.text(kGlobal, QStringLiteral("bmk"));
+    m.dlm = s.text(kGlobal, QStringLiteral("dlm"));
+    m.spl = s.text(kGlobal, QStringLiteral("spl"));
+    return m;
+}
+
+QString SearchCommands::SplitIntoTerms(const QString &text) const { return folivo::SplitIntoTerms(text, markers()); }
+
+bool SearchCommands::autoReduction() const
+{
+    return f.settings.flag(kLocal, QStringLiteral("min")) != m_autoSwitched;
+}
+
+QString SearchCommands::searchText() const { return f.TntComboBox2->currentText(); }
+void SearchCommands::setSearchText(const QString &text) { f.TntComboBox2->setEditText(text); }
+
+void SearchCommands::showTermCount()
+{
+    const qsizetype n = f.filter.SearchTerms.size();
+    f.TntStatusBar1->setPanel(9, n > 0 ? QString::number(n) : QString());
+}
+
+int SearchCommands::ApplySearchTerms()
+{
+    return folivo::ApplySearchTerms(f.stack.NoteLines, f.stack.FilterFlags, f.filter.SearchTerms, lowerCase);
+}
+
+bool SearchCommands::searchFilterDescribed() const
+{
+    const QString &text = f.filter.FilterText;
+    return !f.filter.fromSync && !text.isEmpty() && text != QStringLiteral("manually")
+        && text != QStringLiteral("Bookmarks") && text != QStringLiteral("Alarm") && text != QStringLiteral("Compare");
+}
+
+void SearchCommands::switchFilterOn()
+{
+    QApplication::processEvents();
+    f.filter.filterOn = true;
+    f.filter.inverted = false;
+    if (QAction *a = f.action(QStringLiteral("miFilter")))
+        a->setChecked(true);
+    if (QAction *a = f.action(QStringLiteral("miInvFilter")))
+        a->setChecked(false);
+    f.notesList->FillNotesList(0);
+    f.filter.fromSync = false;
+    showTermCount();
+}
+
+void SearchCommands::showNotFound()
+{
+    notFound = true;
+    f.raise();
+    f.activateWindow();
+    if (!hotkey && viewOption("nsm"))
+        ShowDialog(kInformation, kSearchNotFound);
+    if (f.TntComboBox2->lineEdit())
+        f.TntComboBox2->lineEdit()->selectAll();
+}
+
+void SearchCommands::setFieldItems(QComboBox *field, const QStringList &items)
+{
+    const QString text = field->currentText();
+    const QSignalBlocker block(field);
+    field->clear();
+    field->addItems(items);
+    field->setCurrentIndex(-1);
+    field->setEditText(text);
+}
+
+void SearchCommands::pushHistory(QComboBox *field, SearchHistory::Block block, const QString &term)
+{
+    PushHistoryItem(history[block], term);
+    setFieldItems(field, history[block]);
+    field->setEditText(term);
+}
+
+// ------------------------------------------------------------------ search
+
+void SearchCommands::ToolButton2Click() { search(false); }
+
+void SearchCommands::search(bool numberSearch)
+{
+    QString text = searchText();
+    // 1.
+    if (text.isEmpty()) {
+        f.TntComboBox2->setFocus();
+        return;
+    }
+    // 2. several terms joined by the link delimiter run as a search link
+    const QString lnk = linkDelimiter();
+    if (!numberSearch && !m_inLink && viewOption("alk") && text.contains(lnk)) {
+        runSearchLink(QStringLiteral("\\\\") + f.stack.StackName.toLower() + lnk + text);
+        return;
+    }
+    // 3.
+    if (f.filter.filterOn) {
+        f.VST1->setFocus();
+        f.filter.filterOn = false;
+        if (QAction *a = f.action(QStringLiteral("miFilter")))
+            a->setChecked(false);
+        f.notesList->PushFilterHistory();
+        f.notesList->FillNotesList(f.editor.EditedNote);
+    }
+    // 4.
+    if (!numberSearch && autoReduction()) {
+        text = AutoReduceTerm(f.stack.NoteLines, text, lowerCase);
+        setSearchText(text);
+        if (text.isEmpty()) {
+            f.TntComboBox2->setFocus();
+            return;
+        }
+    }
+    // 5., 6.
+    f.filter.SearchTerms = QStringList{text};
+    f.filter.SearchTerm = text;
+    f.filter.FilterText = text;
+    int hits = 0;
+    if (numberSearch) {
+        f.filter.FilterText.clear();
+        hits = ApplyNumberSearch(f.stack.NoteLines, f.stack.FilterFlags, text,
+                                 f.settings.text(kLocal, QStringLiteral("num")));
+    } else {
+        hits = ApplySearchTerms();
+    }
+    // 7.
+    if (hits > 0) {
+        if (!numberSearch && !noHistory)
+            pushHistory(f.TntComboBox2, SearchHistory::Search, f.filter.SearchTerm);
+        switchFilterOn();
+        return;
+    }
+    // 8.
+    f.filter.FilterCount = 0;
+    if (!autoReduction())
+        showNotFound();
+    f.TntComboBox2->setFocus();
+}
+
+void SearchCommands::ToolButton67Click() { andSearch(); }
+
+void SearchCommands::andSearch()
+{
+    // 1.
+    if (!searchFilterDescribed()) {
+        f.VST1->setFocus();
+        return;
+    }
+    // 2.
+    if (f.filter.SearchTerms.size() >= kMaxSearchTerms) {
+        ShowDialog(kError, kTooManyTerms);
+        f.VST1->setFocus();
+        return;
+    }
+    for (;;) {
+        const QString text = searchText();
+        // 3.
+        if (text.isEmpty() || f.filter.FilterCount <= 0) {
+            f.TntComboBox2->setFocus();
+            return;
+        }
+        // 4.
+        f.filter.SearchTerms.append(text);
+        // 5.
+        if (ApplySearchTerms() > 0) {
+            f.filter.FilterText += QLatin1Char(' ') + linkDelimiter() + QLatin1Char(' ') + text;
+            f.filter.SearchTerm = text;
+            pushHistory(f.TntComboBox2, SearchHistory::Search, text);
+            switchFilterOn();
+            return;
+        }
+        // 6. not found: the previous terms and flags come back
+        const bool reduce = autoReduction();
+        if (reduce) {
+            setSearchText(text.chopped(1));
+        } else {
+            notFound = true;
+            f.raise();
+            f.activateWindow();
+            if (hotkey) {
+                setSearchText(QString());
+            } else {
+                if (viewOption("nsm"))
+                    ShowDialog(kInformation, kSearchNotFound);
+                if (f.TntComboBox2->lineEdit())
+                    f.TntComboBox2->lineEdit()->selectAll();
+            }
+        }
+        f.filter.SearchTerms.removeLast();
+        f.filter.SearchTerm = f.filter.SearchTerms.isEmpty() ? QString() : f.filter.SearchTerms.last();
+        ApplySearchTerms();
+        f.TntComboBox2->setFocus();
+        if (!reduce || searchText().isEmpty())
+            return;
+    }
+}
+
+void SearchCommands::ToolButton71Click()
+{
+    QStringList &terms = f.filter.SearchTerms;
+    if (!searchFilterDescribed() || terms.size() < 2)
+        return;
+    const QString text = searchText();
+    const QString joint = QLatin1Char(' ') + linkDelimiter() + QLatin1Char(' ');
+    bool removed = false;
+    if (!text.isEmpty() && text != f.filter.SearchTerm) {
+        const qsizetype at = terms.mid(0, terms.size() - 1).indexOf(text);
+        if (at >= 0) {
+            terms.removeAt(at);
+            f.filter.FilterText = terms.join(joint);
+            removed = true;
+        }
+    }
+    if (!removed) {
+        const QString last = terms.takeLast();
+        const QString tail = joint + last;
+        if (f.filter.FilterText.endsWith(tail))
+            f.filter.FilterText.chop(tail.size());
+        else
+            f.filter.FilterText = terms.join(joint);
+    }
+    f.filter.SearchTerm = terms.last();
+    setSearchText(f.filter.SearchTerm);
+    ApplySearchTerms();
+    switchFilterOn();
+}
+
+void SearchCommands::runLinkTerms(const QString &link)
+{
+    // "\\" + stack + delimiter + term + delimiter + term ...; the blank marker
+    // stands for a blank
+    const QString lnk = linkDelimiter();
+    const QString blank = f.settings.text(kGlobal, QStringLiteral("spa"));
+    QStringList parts = link.split(lnk);
+    parts.removeFirst(); // the stack
+    QStringList terms;
+    for (QString part : parts) {
+        if (!blank.isEmpty())
+            part.replace(blank, QStringLiteral(" "));
+        if (!part.isEmpty())
+            terms << part;
+    }
+    m_inLink = true;
+    bool first = true;
+    for (const QString &term : std::as_const(terms).mid(0, kMaxSearchTerms)) {
+        setSearchText(term);
+        if (first) {
+            search(false);
+        } else {
+            if (f.filter.FilterCount <= 0)
+                break;
+            andSearch();
+        }
+        first = false;
+    }
+    m_inLink = false;
+}
+
+void SearchCommands::ToolButton22Click()
+{
+    const QString text = searchText();
+    if (text.isEmpty()) {
+        f.filter.SearchTerm.clear();
+        f.TntComboBox2->setFocus();
+        return;
+    }
+    f.filter.SearchTerm = text;
+    f.TnTRichEditURL1->setFocus();
+    f.editorCommands->miFindNextClick();
+}
+
+void SearchCommands::miNumberSearchClick()
+{
+    if (f.settings.text(kLocal, QStringLiteral("num")).isEmpty())
+        return;
+    setSearchText(DigitsOf(searchText()));
+    search(true);
+}
+
+void SearchCommands::miSwitchAutoReductionClick()
+{
+    m_autoSwitched = !m_autoSwitched;
+    if (QAction *a = f.action(QStringLiteral("miSwitchAutoReduction")))
+        a->setChecked(m_autoSwitched);
+    QPalette palette = f.TnTComboBox1->palette();
+    if (m_autoSwitched) {
+        // "Col4" is "$00BBGGRR"
+        const QString text = f.settings.text(QStringLiteral("Color"), QStringLiteral("Col4"));
+        bool ok = false;
+        const uint value = text.mid(1).toUInt(&ok, 16);
+        const QColor colour = ok && text.startsWith(QLatin1Char('$'))
+            ? QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF))
+            : QColor(0xEA, 0xEA, 0xEA);
+        palette.setColor(QPalette::Base, colour);
+    }
+    f.TntComboBox2->setPalette(palette);
+    if (f.TntComboBox2->lineEdit())
+        f.TntComboBox2->lineEdit()->setPalette(palette);
+}
+
+QWidget *SearchCommands::focusedControl() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.TnTRichEditURL1, f.TntListView3, f.TnTComboBox1, f.TntComboBox2,
+                                                       f.VST1, f.TntListView4, f.TntListView2}) {
+        if (focus && (focus == w || w->isAncestorOf(focus)))
+            return w;
+    }
+    return nullptr;
+}
+
+void SearchCommands::miClearSearchClick()
+{
+    QWidget *had = focusedControl();
+    if (f.filter.FilterCount != 0) {
+        f.filter.fromSync = false;
+        f.filter.filterOn = false;
+        f.filter.inverted = false;
+        if (QAction *a = f.action(QStringLiteral("miFilter")))
+            a->setChecked(false);
+        if (QAction *a = f.action(QStringLiteral("miInvFilter")))
+            a->setChecked(false);
+        f.notesList->PushFilterHistory();
+        setSearchText(QString());
+        f.filter.FilterCount = 0;
+        f.filter.FilterText.clear();
+        f.filter.SearchTerms.clear();
+        f.TntStatusBar1->setPanel(7, QString());
+        f.stack.setAllFlags(false);
+        f.notesList->FillNotesList(f.editor.EditedNote);
+    } else {
+        setSearchText(QString());
+    }
+    (had ? had : f.TntComboBox2)->setFocus();
+    showTermCount();
+}
+
+void SearchCommands::Clearsearchhistory2Click()
+{
+    if (ShowDialog(kConfirmation, kDeleteSearchHistory, QStringLiteral("1")) != QStringLiteral("1"))
+        return;
+    history[SearchHistory::Search].clear();
+    setFieldItems(f.TntComboBox2, {});
+}
+
+void SearchCommands::misuchClick()
+{
+    if (f.TntComboBox2->hasFocus() && !f.TntComboBox2->view()->isVisible())
+        f.TntComboBox2->showPopup();
+    f.TntComboBox2->setFocus();
+}
+
+void SearchCommands::miStapelSuchClick(bool andSearchWanted)
+{
+    TTnTRichEditURL *editor = f.TnTRichEditURL1;
+    QTextCursor cursor = editor->textCursor();
+    if (!editor->hasFocus() || !cursor.hasSelection())
+        return;
+    QString selection = cursor.selectedText();
+    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QString bmk = f.settings.text(kGlobal, QStringLiteral("bmk"));
+    if (cursor.selectionStart() == 0 && !bmk.isEmpty() && selection.startsWith(bmk))
+        selection.remove(0, 1);
+    const auto runFirst = [&] {
+        if (andSearchWanted && f.filter.filterOn && searchFilterDescribed() && f.filter.FilterCount > 0)
+            andSearch();
+        else
+            search(false);
+    };
+    if (viewOption("txs")) {
+        setSearchText(selection);
+        runFirst();
+    } else {
+        const QStringList terms = SplitIntoTerms(selection).split(linkDelimiter(), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < terms.size() && i < kMaxSearchTerms; ++i) {
+            setSearchText(terms.at(i));
+            if (i == 0)
+                runFirst();
+            else
+                andSearch();
+        }
+    }
+    editor->setFocus();
+}
+
+void SearchCommands::toSearch1Click(bool andSearchWanted)
+{
+    const QString text = f.TnTComboBox1->currentText();
+    if (text.isEmpty())
+        return;
+    if (!andSearchWanted)
+        miClearSearchClick();
+    setSearchText(text);
+    if (f.filter.filterOn && searchFilterDescribed() && f.filter.FilterCount > 0)
+        andSearch();
+    else
+        search(false);
+    f.TnTComboBox1->setFocus();
+}
+
+// ------------------------------------------------------------------ history file
+
+QString SearchCommands::searchHistoryFile() const
+{
+    const Settings &s = f.settings;
+    return SearchHistoryPath(s.filePlace(QStringLiteral("his")), s.ProgramFolder, s.DataFolder);
+}
+
+void SearchCommands::loadSearchHistory()
+{
+    for (const char *name : {"miText", "miLinkDel", "miNotfoundMsg"}) {
+        static const QHash<QByteArray, QString> keys = {{"miText", QStringLiteral("txs")},
+                                                         {"miLinkDel", QStringLiteral("alk")},
+                                                         {"miNotfoundMsg", QStringLiteral("nsm")}};
+        if (QAction *a = f.action(QString::fromLatin1(name)))
+            a->setChecked(f.settings.flag(QStringLiteral("View"), keys.value(name)));
+    }
+    const QString path = searchHistoryFile();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!LoadSearchHistory(path, f.settings.number(kLocal, QStringLiteral("hmx")), history, &error))
+        ShowDialog(kError, error);
+    setFieldItems(f.TnTComboBox1, history[SearchHistory::GlobalSearch]);
+    setFieldItems(f.TntComboBox2, history[SearchHistory::Search]);
+}
+
+void SearchCommands::saveSearchHistory()
+{
+    const QString path = searchHistoryFile();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveSearchHistory(path, f.settings.number(kLocal, QStringLiteral("hmx")), history, &error))
+        ShowDialog(kError, error);
+}
+
+} // namespace folivo

@@ -1,0 +1,102 @@
+#pragma once
+// The search in the open stack: the search field `TntComboBox2` with its
+// history, the search, AND search and remove last AND, the number search, the
+// auto reduction, the search in the note, clear search, the editor selection
+// and the global field's text to the search, and "SearchHistory.fvl".
+
+#include "notes/LowerCase.h"
+#include "notes/SearchHistory.h"
+#include "notes/SearchText.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+
+namespace folivo {
+
+class TForm1;
+
+inline const QString kSearchNotFound = QStringLiteral("Search not found !");
+inline const QString kTooManyTerms = QStringLiteral("Not more then 20 terms !");
+inline const QString kDeleteSearchHistory = QStringLiteral("Delete search history really ?");
+
+class SearchCommands final : public QObject {
+    Q_OBJECT
+public:
+    explicit SearchCommands(TForm1 &form);
+
+    void registerCommands();
+
+    void ToolButton2Click();  // search
+    void ToolButton67Click(); // AND search
+    void ToolButton71Click(); // remove last AND
+    void ToolButton22Click(); // search in the note
+    void miNumberSearchClick();
+    void miSwitchAutoReductionClick();
+    void miClearSearchClick();
+    void Clearsearchhistory2Click();
+    void misuchClick();
+    // The editor's selection to the search (andSearch: `toSearchAND1`).
+    void miStapelSuchClick(bool andSearch);
+    // The global field's text to the search (andSearch: `toSearchAND2`).
+    void toSearch1Click(bool andSearch);
+
+    // Flags of the open stack from `SearchTerms`; the number of hits, -1 when
+    // no flag changed (no term or more than 20).
+    int ApplySearchTerms();
+    // The text as terms joined by the link delimiter, with the marker settings.
+    QString SplitIntoTerms(const QString &text) const;
+    SearchMarkers markers() const;
+    QString linkDelimiter() const;
+
+    // Auto reduction in force (setting "min", flipped by the temporary switch).
+    bool autoReduction() const;
+
+    // "SearchHistory.fvl": read at start, written at the end. The global field's
+    // and the replace dialog's blocks are kept here too.
+    void loadSearchHistory();
+    void saveSearchHistory();
+    QString searchHistoryFile() const;
+    SearchHistory history;
+
+    // Marks and quiet flags shared with the global search and the hotkeys.
+    bool notFound = false;  // the last stack or global search found nothing
+    bool noHistory = false; // set around one call: the found term stays out of the history
+    bool hotkey = false;    // set around one call: no not-found message
+
+    // The search link activation ("\\" + stack + delimiter + terms). Until link
+    // activation does it, the terms of the link run here: the first as a search,
+    // every further one as an AND search.
+    std::function<void(const QString &link)> runSearchLink;
+    // Runs the terms of a search link of the open stack (what the link does).
+    void runLinkTerms(const QString &link);
+
+    // The lower-cased copies of the open stack's notes.
+    LowerCaseCache lowerCase;
+
+private:
+    void search(bool numberSearch);
+    void andSearch();
+    bool searchFilterDescribed() const;
+    void switchFilterOn();
+    void showNotFound();
+    void pushHistory(QComboBox *field, SearchHistory::Block block, const QString &term);
+    void setFieldItems(QComboBox *field, const QStringList &items);
+    void setSearchText(const QString &text);
+    QString searchText() const;
+    void showTermCount();
+    bool viewOption(const char *key) const;
+    QWidget *focusedControl() const;
+    TForm1 &f;
+    bool m_autoSwitched = false; // the temporary switch of the auto reduction
+    bool m_inLink = false;
+};
+
+// Converts everything typed or set into a search field to lower case.
+void MakeLowerCaseField(QComboBox *field);
+
+} // namespace folivo
