@@ -2,6 +2,8 @@
 
 #include "app/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
+#include "app/ui/GlobalSearchCommands.h"
+#include "app/ui/SearchCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/TForm1.h"
@@ -50,6 +52,30 @@ TagsCommands::TagsCommands(TForm1 &form) : f(form)
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     showTagWindow = [this](TagWindowRequest &request) { return execTagWindow(request); };
+    runStackSearch = [this](bool andSearch) {
+        SearchCommands *search = f.searchCommands.get();
+        if (!search)
+            return;
+        // a tag is searched as the exact token, never shortened: auto reduction
+        // is off for this one search
+        const QString local = QStringLiteral("Local");
+        const QString key = QStringLiteral("min");
+        const bool stored = f.settings.flag(local, key);
+        const bool reducing = search->autoReduction();
+        if (reducing)
+            f.settings.setFlag(local, key, !stored);
+        if (andSearch)
+            search->ToolButton67Click();
+        else
+            search->ToolButton2Click();
+        if (reducing)
+            f.settings.setFlag(local, key, stored);
+    };
+    runGlobalSearch = [this](bool andSearch) {
+        if (GlobalSearchCommands *global = f.globalSearch.get())
+            andSearch ? global->ToolButton18Click() : global->ToolButton8Click();
+    };
+    globalListHasSearchResult = [this] { return f.globalSearch && f.globalSearch->canNarrow(); };
 }
 
 void TagsCommands::registerCommands()
