@@ -5,6 +5,7 @@
 #include "app/ui/StacksListCommands.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -181,6 +182,8 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
 
     if (noteIndex == -1) {
         enableIfPresent(f, "miNext", false);
+        if (f.visits)
+            f.visits->VisitPosition = -1;
         f.notesList->FillNotesList(0);
     } else {
         f.notesList->FillNotesList(noteIndex);

@@ -1,0 +1,250 @@
+#include "app/ui/VisitsCommands.h"
+
+#include "app/ui/ListWindow.h"
+#include "app/ui/NotesListCommands.h"
+#include "app/ui/StackCommands.h"
+#include "app/ui/StacksListCommands.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TForm1.h"
+#include "dialogs/ui/ShowDialog.h"
+#include "lists/ui/TForm3.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListView>
+
+namespace folivo {
+
+namespace {
+const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
+const QString kLocal = QStringLiteral("Local");
+} // namespace
+
+VisitsCommands::VisitsCommands(TForm1 &form) : f(form)
+{
+    connect(&f, &TForm1::stackReloaded, this, [this](const QString &stack) { ForgetVisitsOfStack(stack); });
+}
+
+void VisitsCommands::registerCommands()
+{
+    CommandTable &t = f.commands;
+    t.add({QStringLiteral("miBack"), tr("&Backward"), QKeySequence(Qt::ALT | Qt::Key_Left), tr("Backward (Alt+Left)"), 0},
+          [this] { miBackClick(); });
+    t.alias(QStringLiteral("ToolButton24"), QStringLiteral("miBack"));
+    t.add({QStringLiteral("miNext"), tr("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right), tr("Forward (Alt+Right)"), 0},
+          [this] { miNextClick(); });
+    t.alias(QStringLiteral("ToolButton27"), QStringLiteral("miNext"));
+    t.add({QStringLiteral("miVisits"), tr("&Last visits"), QKeySequence(Qt::Key_F2), tr("Last visits (F2)"), 7},
+          [this] { miVisitsClick(); });
+    t.alias(QStringLiteral("ToolButton78"), QStringLiteral("miVisits"));
+    setEnabled("miBack", false);
+    setEnabled("miNext", false);
+}
+
+void VisitsCommands::setEnabled(const char *name, bool enabled)
+{
+    if (QAction *a = f.action(QString::fromLatin1(name)))
+        a->setEnabled(enabled);
+}
+
+void VisitsCommands::navigationStarted()
+{
+    setEnabled("miBack", true);
+    setEnabled("miNext", false);
+    VisitPosition = -1;
+}
+
+void VisitsCommands::RecordVisit(int noteIndex)
+{
+    if (noteIndex >= 0 && noteIndex < f.stack.count() && f.stack.StackFolder == f.settings.DataFolder) {
+        const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
+        visits.record(f.stack.StackName, noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
+    }
+    navigationStarted();
+}
+
+void VisitsCommands::RecordNewNoteAtTop()
+{
+    if (f.stack.count() > 0 && f.stack.StackFolder == f.settings.DataFolder) {
+        const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
+        visits.pushFront(f.stack.StackName, 0, VisitTitle(f.stack.NoteLines.at(0), bookmark));
+    }
+    navigationStarted();
+}
+
+void VisitsCommands::afterRemoval()
+{
+    if (!visits.isEmpty())
+        return;
+    setEnabled("miBack", false);
+    f.TntStatusBar1->setPanel(5, QString());
+}
+
+void VisitsCommands::ShiftVisitsForInsertAtTop(const QString &stack) { visits.shiftForInsertAtTop(stack); }
+
+void VisitsCommands::RemoveVisitsOfNote(const QString &stack, int index)
+{
+    visits.removeNote(stack, index);
+    afterRemoval();
+}
+
+void VisitsCommands::RemapVisitsAfterMove(const QString &stack, int from, int to)
+{
+    visits.remapAfterMove(stack, from, to);
+}
+
+void VisitsCommands::ForgetVisitsOfStack(const QString &stack)
+{
+    visits.forgetStack(stack);
+    afterRemoval();
+}
+
+void VisitsCommands::PruneVisits()
+{
+    visits.prune([this](const QString &stack) { return f.stacksList->FindStackEntry(stack) >= 0; });
+    afterRemoval();
+}
+
+QString VisitsCommands::visitsFile() const
+{
+    const QString name = QStringLiteral("LastVisits.fvl");
+    switch (m_place) {
+    case 1:
+        return f.settings.ProgramFolder + name;
+    case 2:
+        return f.settings.DataFolder + name;
+    default:
+        return {};
+    }
+}
+
+void VisitsCommands::LoadVisits()
+{
+    m_place = f.settings.number(kLocal, QStringLiteral("vis"));
+    const int maxSize = std::max(LastVisits::kMinimumSize, f.settings.number(kLocal, QStringLiteral("smx")));
+    visits.reset(maxSize);
+    VisitPosition = -1;
+    const QString path = visitsFile();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QString error;
+        if (!ReadLastVisitsFile(path, visits, maxSize, &error))
+            ShowDialog(kError, error);
+    }
+    // the ring size of this run is what is written back as "smx"
+    f.settings.setNumber(kLocal, QStringLiteral("smx"), visits.size());
+    visits.prune([this](const QString &stack) { return f.stacksList->FindStackEntry(stack) >= 0; });
+    setEnabled("miBack", !visits.isEmpty());
+    setEnabled("miNext", false);
+}
+
+bool VisitsCommands::SaveVisits()
+{
+    const QString path = visitsFile();
+    if (path.isEmpty())
+        return true;
+    QString error;
+    if (WriteLastVisitsFile(path, visits, &error))
+        return true;
+    ShowDialog(kError, error);
+    return false;
+}
+
+void VisitsCommands::focusNotesList()
+{
+    f.VST1->setFocus();
+    const QModelIndex current = f.VST1->currentIndex();
+    if (!current.isValid())
+        return;
+    const bool centre = f.settings.flag(QStringLiteral("View"), QStringLiteral("sce"));
+    f.VST1->scrollTo(current, centre ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+}
+
+void VisitsCommands::showEntry(int position)
+{
+    const Visit entry = visits.at(position);
+    const bool openStack = f.stack.StackFolder == f.settings.DataFolder && entry.stack == f.stack.StackName;
+    if (!openStack) {
+        // a stack that could not be written stays open with its changes
+        if (!f.stackCommands->SaveStack())
+            return;
+        if (f.stackCommands->IsStackLockedByName(entry.stack)) {
+            ShowDialog(kError, FormatMessage(kLocked, entry.stack));
+            return;
+        }
+        f.stackCommands->OpenStack(f.settings.DataFolder + entry.stack + QStringLiteral(".fvs"), entry.note);
+        return;
+    }
+    if (f.filter.filterOn) {
+        f.notesList->PushFilterHistory();
+        f.filter.filterOn = false;
+        if (QAction *filter = f.action(QStringLiteral("miFilter")))
+            filter->setChecked(false);
+    }
+    f.notesList->FillNotesList(entry.note);
+}
+
+void VisitsCommands::showPosition()
+{
+    f.TntStatusBar1->setPanel(5, QLatin1Char('-') + QString::number(VisitPosition + 1));
+}
+
+void VisitsCommands::miBackClick()
+{
+    f.VST1->setFocus();
+    const int p = VisitPosition + 1;
+    if (p >= visits.size() || visits.at(p).isEmpty()) {
+        if (visits.filledCount() >= 2)
+            setEnabled("miBack", false);
+    } else {
+        VisitPosition = p;
+        showEntry(p);
+    }
+    if (VisitPosition > 0)
+        setEnabled("miNext", true);
+    showPosition();
+    focusNotesList();
+}
+
+void VisitsCommands::miNextClick()
+{
+    f.VST1->setFocus();
+    if (VisitPosition <= 0) {
+        setEnabled("miNext", false);
+    } else {
+        --VisitPosition;
+        showEntry(VisitPosition);
+        setEnabled("miBack", true);
+    }
+    if (f.action(QStringLiteral("miNext"))->isEnabled()) {
+        showPosition();
+    } else {
+        f.TntStatusBar1->setPanel(5, QString());
+        VisitPosition = -1;
+    }
+    focusNotesList();
+}
+
+void VisitsCommands::miVisitsClick()
+{
+    QStringList rows;
+    for (int i = 0; i < visits.filledCount(); ++i)
+        rows.append(visits.at(i).title);
+    ListWindowOptions options;
+    options.onDeleteRow = [this](int row) {
+        visits.removeAt(row);
+        afterRemoval();
+    };
+    options.onDeleteAll = [this] {
+        visits.clear();
+        afterRemoval();
+    };
+    const ListWindowResult chosen = ShowListWindow(f, TForm3::LastVisitsMode, tr("Last visits"), rows, options);
+    if (chosen.row >= 0 && chosen.row < visits.size() && !visits.at(chosen.row).isEmpty()) {
+        VisitPosition = chosen.row;
+        showEntry(VisitPosition);
+        showPosition();
+    }
+    focusNotesList();
+}
+
+} // namespace folivo
