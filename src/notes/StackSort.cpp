@@ -5,6 +5,7 @@
 #include "store/StackState.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -47,6 +48,9 @@ QString cutAt(QString text, QChar c)
 // The sort compares keys with the letters A to Z folded, nothing else.
 QString foldAsciiLetters(QString text)
 {
+    const auto upper = [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; };
+    if (std::none_of(text.cbegin(), text.cend(), upper))
+        return text;
     for (QChar &c : text) {
         const char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z')
@@ -157,10 +161,19 @@ QList<int> SortOrder(const QStringList &notes, const SortOptions &options, const
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
         return order;
     }
+    // Many notes carry the same date: each date text is read once.
+    QHash<QString, QString> dates;
+    const LooseDateReader cachedDate = [&](const QString &text, bool fill) {
+        auto it = dates.constFind(text);
+        if (it == dates.constEnd())
+            it = dates.insert(text, readDate ? readDate(text, fill) : QString());
+        return it.value();
+    };
+    const LooseDateReader &reader = options.kind == KeyKind::Date ? cachedDate : readDate;
     std::vector<QString> keys;
     keys.reserve(n);
     for (const QString &note : notes)
-        keys.push_back(foldAsciiLetters(SortKey(note, options, readDate)));
+        keys.push_back(foldAsciiLetters(SortKey(note, options, reader)));
     if (options.ascending)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     else
@@ -181,6 +194,9 @@ void SortStack(StackState &stack, const SortOptions &options, const LooseDateRea
 {
     rebuildInOrder(stack, SortOrder(stack.NoteLines, options, readDate));
 }
+
+// Characters of a note whose collation key orders it before the whole note is compared.
+constexpr int kSortKeyHead = 24;
 
 // A hash of the text with its letters case-folded, so that notes equal apart from
 // case meet in one bucket.
@@ -245,9 +261,17 @@ int DeleteDuplicates(StackState &stack)
         if (keep[i])
             order.append(i);
     }
-    // Notes the collation holds equal keep their stack order.
+    // The sort keys of the first characters order most notes; only notes that
+    // begin alike are compared whole. Notes the collation holds equal keep their
+    // stack order.
+    std::vector<QCollatorSortKey> heads;
+    heads.reserve(n);
+    for (int i = 0; i < n; ++i)
+        heads.push_back(collator.sortKey(keep[i] ? notes.at(i).left(kSortKeyHead) : QString()));
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = collator.compare(notes.at(a), notes.at(b));
+        int c = heads[a].compare(heads[b]);
+        if (c == 0)
+            c = collator.compare(notes.at(a), notes.at(b));
         return c != 0 ? c < 0 : a < b;
     });
 
