@@ -25,6 +25,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QTextCursor>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace folivo {
@@ -244,6 +247,20 @@ void GlobalSearchCommands::registerCommands()
     field->installEventFilter(keys);
     if (field->lineEdit())
         field->lineEdit()->installEventFilter(keys);
+
+    // the buttons beside the field
+    const QStyle *style = QApplication::style();
+    const std::pair<const char *, QStyle::StandardPixmap> buttons[] = {{"ToolButton8", QStyle::SP_FileDialogContentsView},
+                                                                      {"ToolButton18", QStyle::SP_ArrowDown},
+                                                                      {"ToolButton97", QStyle::SP_ArrowUp}};
+    for (const auto &[name, icon] : buttons) {
+        QAction *a = f.action(QString::fromLatin1(name));
+        a->setIcon(style->standardIcon(icon));
+        auto *button = new QToolButton(f.ToolBar3);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setDefaultAction(a);
+        f.ToolBar3->addWidget(button);
+    }
 
     // the places of other parts this controller fills
     if (f.filterCommands) {

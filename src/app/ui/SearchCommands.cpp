@@ -14,6 +14,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPalette>
 #include <QTextCursor>
 #include <QTreeWidget>
@@ -189,8 +193,39 @@ void SearchCommands::registerCommands()
     if (f.TntComboBox2->lineEdit())
         f.TntComboBox2->lineEdit()->installEventFilter(keys);
 
-    // the other parts' places this controller fills
-    // (the filter history and the quick filters run the stack search)
+    // the buttons beside the field
+    const QStyle *style = QApplication::style();
+    const std::pair<const char *, QStyle::StandardPixmap> buttons[] = {
+        {"ToolButton2", QStyle::SP_FileDialogContentsView}, {"ToolButton67", QStyle::SP_ArrowDown},
+        {"ToolButton71", QStyle::SP_ArrowUp}, {"ToolButton22", QStyle::SP_FileDialogDetailedView}};
+    for (const auto &[name, icon] : buttons) {
+        QAction *a = f.action(QString::fromLatin1(name));
+        a->setIcon(style->standardIcon(icon));
+        auto *button = new QToolButton(f.ToolBar2);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setDefaultAction(a);
+        f.ToolBar2->addWidget(button);
+    }
+
+    // the field's popup; the global search items are registered after this
+    f.TntComboBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(f.TntComboBox2, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (!PopupMenu4) {
+            PopupMenu4 = new QMenu(f.TntComboBox2);
+            PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+            for (const char *name : {"Searchnotes1", "SearchAND1", "DelAND1", "Sreach1", "miNumberSearch", "-",
+                                     "miGlobalsearch4", "toGlobalsearch1", "-", "miClearSearch", "Clearsearchhistory2"}) {
+                if (qstrcmp(name, "-") == 0)
+                    PopupMenu4->addSeparator();
+                else if (QAction *a = f.action(QString::fromLatin1(name)))
+                    PopupMenu4->addAction(a);
+            }
+        }
+        f.TntComboBox2->setFocus();
+        f.action(QStringLiteral("miNumberSearch"))
+            ->setEnabled(!f.settings.text(kLocal, QStringLiteral("num")).isEmpty());
+        PopupMenu4->popup(f.TntComboBox2->mapToGlobal(at));
+    });
 }
 
 // ------------------------------------------------------------------ helpers

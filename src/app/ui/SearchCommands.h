@@ -15,6 +15,7 @@
 #include <functional>
 
 class QComboBox;
+class QMenu;
 
 namespace folivo {
 
@@ -77,6 +78,7 @@ public:
 
     // The lower-cased copies of the open stack's notes.
     LowerCaseCache lowerCase;
+    QMenu *PopupMenu4 = nullptr; // the search field's popup
 
 private:
     void search(bool numberSearch);
