@@ -228,6 +228,26 @@ QString Settings::defaultValue(const QString &section, const QString &key)
 IniFile &Settings::fileOf(const QString &section) { return isGlobal(section) ? global : local; }
 const IniFile &Settings::fileOf(const QString &section) const { return isGlobal(section) ? global : local; }
 
+QStringList Settings::tableKeys(const QString &section)
+{
+    QStringList keys;
+    for (const KeyDefault &d : kDefaults) {
+        const QString key = QString::fromUtf16(d.key);
+        if (section.compare(QString::fromUtf16(d.section), Qt::CaseInsensitive) == 0
+            && !keys.contains(key, Qt::CaseInsensitive))
+            keys << key;
+    }
+    return keys;
+}
+
+void Settings::completeSection(IniFile &ini, const QString &section, const QStringList &skipKeys) const
+{
+    for (const QString &key : tableKeys(section)) {
+        if (!ini.hasKey(section, key) && !skipKeys.contains(key, Qt::CaseInsensitive))
+            ini.writeString(section, key, text(section, key));
+    }
+}
+
 QString Settings::defaultOf(const QString &section, const QString &key) const
 {
     if (section.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0

@@ -62,6 +62,11 @@ public:
     // The table default; "exp", "imp" and "cpy" default to the program folder.
     QString defaultOf(const QString &section, const QString &key) const;
     static QString defaultValue(const QString &section, const QString &key);
+    // The keys of a section that the table of defaults knows, in table order.
+    static QStringList tableKeys(const QString &section);
+    // Writes into ini every table key of the section that ini lacks, with the
+    // value in effect, so that a saved file lists every setting.
+    void completeSection(IniFile &ini, const QString &section, const QStringList &skipKeys = {}) const;
 
     // Replaces wrong values of "Global.cfg" by their defaults; true when at least
     // one was replaced (the caller warns once).

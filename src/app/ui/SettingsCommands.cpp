@@ -492,6 +492,7 @@ void SettingsCommands::writeGlobalFile()
     // "Ctd", "Bad" and "Bak" were written at start; another installation that
     // shares the data may have written them since.
     IniFile out = s.global;
+    s.completeSection(out, kGlobal, {u"ctd"_s, u"bad"_s, u"bak"_s});
     IniFile onDisk;
     if (onDisk.load(s.globalFile())) {
         for (const QString &key : {u"ctd"_s, u"bad"_s, u"bak"_s}) {
@@ -537,15 +538,24 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
     } else {
         IniFile onDisk;
         if (onDisk.load(s.localFile())) {
-            out.eraseSection(kWindow);
+            for (const QString &key : out.keys(kWindow)) {
+                if (!onDisk.hasKey(kWindow, key))
+                    out.deleteKey(kWindow, key);
+            }
             out.copySectionFrom(onDisk, kWindow);
             for (const QString &key : {u"rot"_s, u"rol"_s})
                 out.writeString(kWindow, key, s.text(kWindow, key));
         }
     }
-    // 6. program paths collapsed
+    // 6. every key of the local sections, program paths collapsed
+    for (const QString &section : kFontSections)
+        s.completeSection(out, section);
+    for (const QString &section : {kColor, kView, kFiles, kLocal})
+        s.completeSection(out, section);
     collapseFilesSection(out);
     // 7. "Basic"
+    out.writeString(kBasic, u"Stack"_s, s.text(kBasic, u"Stack"_s));
+    out.writeString(kBasic, u"Last"_s, s.text(kBasic, u"Last"_s));
     if (s.ConfiguredDataFolder != s.DataFolder)
         out.writeString(kBasic, u"Path"_s, s.collapsePath(s.ConfiguredDataFolder));
     out.writeString(kBasic, u"Files"_s, s.collapsePath(s.FilesFolder));
@@ -584,13 +594,17 @@ IniFile SettingsCommands::settingsFileContent() const
     out.copySectionFrom(local, kWindow, {u"left"_s, u"top"_s, u"width"_s, u"height"_s, u"sp1"_s, u"sp2"_s,
                                          u"sp3"_s, u"sp4"_s, u"sp5"_s, u"sp6"_s, u"cl1"_s, u"cl2"_s, u"cl3"_s,
                                          u"cl4"_s});
-    for (const QString &section : kFontSections)
+    for (const QString &section : kFontSections) {
         out.copySectionFrom(local, section);
-    out.copySectionFrom(local, kColor);
-    out.copySectionFrom(local, kView);
-    out.copySectionFrom(local, kFiles);
+        f.settings.completeSection(out, section);
+    }
+    for (const QString &section : {kColor, kView, kFiles}) {
+        out.copySectionFrom(local, section);
+        f.settings.completeSection(out, section);
+    }
     collapseFilesSection(out);
     out.copySectionFrom(local, kLocal, startOnlyKeys());
+    f.settings.completeSection(out, kLocal, startOnlyKeys());
     return out;
 }
 
