@@ -5,6 +5,7 @@
 #include "store/StackFile.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +35,7 @@ struct GlobalSearchEngine::Entry {
     QString joined;
     std::vector<qsizetype> starts;
     int notes() const { return int(starts.size()) - 1; }
+    qint64 bytes() const { return qint64(joined.capacity()) * 2 + qint64(starts.capacity()) * 8; }
 };
 
 namespace {
@@ -215,6 +217,14 @@ GlobalSearchEngine::~GlobalSearchEngine() = default;
 
 void GlobalSearchEngine::clearCache() { m_cache.clear(); }
 
+qint64 GlobalSearchEngine::cachedBytes() const
+{
+    qint64 total = 0;
+    for (const auto &entry : m_cache)
+        total += entry->bytes();
+    return total;
+}
+
 QList<GlobalStackCount> GlobalSearchEngine::count(const QString &folder, const QStringList &names,
                                                   const QStringList &terms)
 {
@@ -274,11 +284,36 @@ QList<GlobalStackCount> GlobalSearchEngine::count(const QString &folder, const Q
         }
         if (!job.entry) {
             m_skipped.append(job.name);
-            m_cache.remove(job.path);
             continue;
         }
         m_cache.insert(job.path, job.entry);
         out.append(GlobalStackCount{job.name, job.hits, job.entry->notes()});
+    }
+    for (const Job &job : jobs) {
+        if (!job.entry)
+            m_cache.remove(job.path);
+    }
+    // Over the budget: the texts of stacks this search did not touch go first,
+    // then those of the last stacks searched.
+    qint64 total = cachedBytes();
+    if (total > m_budget) {
+        QSet<QString> touched;
+        for (const Job &job : jobs)
+            touched.insert(job.path);
+        for (auto it = m_cache.begin(); it != m_cache.end() && total > m_budget;) {
+            if (!touched.contains(it.key())) {
+                total -= it.value()->bytes();
+                it = m_cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto job = jobs.rbegin(); job != jobs.rend() && total > m_budget; ++job) {
+            if (m_cache.contains(job->path)) {
+                total -= m_cache.value(job->path)->bytes();
+                m_cache.remove(job->path);
+            }
+        }
     }
     return out;
 }

@@ -51,6 +51,10 @@ public:
     void setThreadCount(int threads) { m_threads = threads; }
     // Forgets every text kept.
     void clearCache();
+    // At most this many bytes of text are kept (the stacks searched first win);
+    // the others are read at every search. 1 GiB by default.
+    void setCacheBudget(qint64 bytes) { m_budget = bytes; }
+    qint64 cachedBytes() const;
 
     struct Entry;
 
@@ -60,6 +64,7 @@ private:
     QStringList m_namesRead;
     int m_filesRead = 0;
     int m_threads = 0;
+    qint64 m_budget = qint64(1) << 30;
 };
 
 // The number of notes of a lower-cased, '\n'-joined stack text that contain every

@@ -174,3 +174,23 @@ TEST_F(GlobalSearchEngineTest, everyLineEndAndEncoding_countsAsTheStackReaderSpl
         }
     }
 }
+
+TEST_F(GlobalSearchEngineTest, cacheBudget_keepsTheFirstStacks_andStillCountsAll)
+{
+    stack("A", {"apple one~", "apple two~"});
+    stack("B", {"apple three~"});
+    const QStringList names = {u8("A"), u8("B")};
+    engine.setCacheBudget(1);
+    EXPECT_EQ(counts(names, {u8("apple")}), u8("A 2/2, B 1/1"));
+    EXPECT_EQ(engine.cachedBytes(), 0);
+    EXPECT_EQ(counts(names, {u8("apple")}), u8("A 2/2, B 1/1"));
+    EXPECT_EQ(engine.filesRead(), 2);
+
+    engine.setCacheBudget(1 << 20);
+    counts(names, {u8("apple")});
+    EXPECT_GT(engine.cachedBytes(), 0);
+    // a search over A alone keeps B's text
+    counts({u8("A")}, {u8("one")});
+    counts(names, {u8("apple")});
+    EXPECT_EQ(engine.filesRead(), 0);
+}
