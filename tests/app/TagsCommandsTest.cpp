@@ -3,10 +3,15 @@
 // own commands with their messages.
 #include "app/ui/FilterCommands.h"
 #include "app/ui/TagsCommands.h"
+#include "lists/ui/TForm2.h"
 #include "support/MainWindowHarness.h"
+#include "ModalWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -362,4 +367,48 @@ TEST_F(TagsCommandsTest, nextTagOfTheNote_walksThroughItsTags)
     EXPECT_EQ(f.tagsCommands->selectedRow(), 0);
     f.trigger(QStringLiteral("miTagMrk"));
     EXPECT_EQ(f.tagsCommands->selectedRow(), 1);
+}
+
+TEST_F(TagsCommandsTest, tagWindow_newTagTypedIntoTheRealWindow)
+{
+    writeTags({n("a~")});
+    TForm1 &f = startWith({n("Note~")});
+    bool seen = false;
+    whenShown<TForm2>(
+        [](TForm2 &window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Create new tag"));
+            QTest::keyClicks(window.TntEdit1, QStringLiteral("Typed"));
+            window.TnTEdit2->setText(QStringLiteral("by hand"));
+            QTest::keyClick(window.TntEdit1, Qt::Key_Return);
+        },
+        &seen);
+    f.trigger(QStringLiteral("miTagNeu3"));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(f.tagsCommands->rows().at(0), (TagRow{QStringLiteral("typed"), QStringLiteral("by hand")}));
+
+    // Esc: nothing
+    whenShown<TForm2>([](TForm2 &window) { QTest::keyClick(window.TntEdit1, Qt::Key_Escape); });
+    f.trigger(QStringLiteral("miTagNeu3"));
+    EXPECT_EQ(f.tagsCommands->rows().size(), 3);
+}
+
+TEST_F(TagsCommandsTest, clicks_singleClickActsAsDoubleClick_escapeGoesToNotesList)
+{
+    writeTags({n("t~")});
+    TForm1 &f = startWith({n("A |x|~")});
+    f.TntListView3->clearSelection();
+    // a click beside the rows with nothing selected selects the first row
+    f.tagsCommands->TntListView3Click(nullptr);
+    EXPECT_EQ(f.tagsCommands->selectedRow(), 0);
+    f.tagsCommands->TntListView3Click(f.TntListView3->topLevelItem(0));
+    EXPECT_EQ(f.stack.NoteLines.at(0), n("A |x|~"));
+    f.trigger(QStringLiteral("sc3"));
+    f.tagsCommands->TntListView3Click(f.TntListView3->topLevelItem(0));
+    EXPECT_EQ(f.stack.NoteLines.at(0), n("A |t|x|~"));
+    EXPECT_TRUE(f.settings.flag(QStringLiteral("Window"), QStringLiteral("sc3")));
+
+    f.activateWindow();
+    f.TntListView3->setFocus();
+    QTest::keyClick(f.TntListView3, Qt::Key_Escape);
+    EXPECT_TRUE(f.VST1->hasFocus());
 }

@@ -7,13 +7,11 @@
 
 #include "notes/Tags.h"
 
-#include <QDialog>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QLineEdit;
 class QMenu;
 class QTreeWidgetItem;
 
@@ -21,7 +19,7 @@ namespace folivo {
 
 class TForm1;
 
-// What the tag window shows and, after "OK", what the user typed.
+// What the tag window `TForm2` shows and, after "OK", what the user typed.
 struct TagWindowRequest {
     QString title;
     QString name;
