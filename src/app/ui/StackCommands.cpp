@@ -258,7 +258,7 @@ void StackCommands::ShowNote(int noteIndex)
     f.editor.findPosition = 0;
     const QString text = NoteToEditorText(f.stack.NoteLines.at(noteIndex));
     const QSignalBlocker blocker(f.TnTRichEditURL1);
-    f.TnTRichEditURL1->setPlainText(text);
+    f.TnTRichEditURL1->setText(text);
     f.editor.EditedNote = noteIndex;
     f.editor.EditorChanged = false;
     QTextCursor cursor = f.TnTRichEditURL1->textCursor();

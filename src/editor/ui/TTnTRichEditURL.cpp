@@ -44,6 +44,30 @@ TTnTRichEditURL::TTnTRichEditURL(QWidget *parent) : QPlainTextEdit(parent)
     viewport()->setMouseTracking(true);
 }
 
+void TTnTRichEditURL::setText(const QString &text)
+{
+    // Wrapping at word boundaries takes time that grows with the square of the
+    // longest word, so a text with a very long line is wrapped anywhere.
+    constexpr qsizetype kLongLine = 20000;
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        longest = qMax(longest, end - start);
+        start = end + 1;
+    }
+    const QTextOption::WrapMode mode =
+        longest > kLongLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode != wordWrapMode()) {
+        // the old text must not be laid out again in the new mode
+        clear();
+        setWordWrapMode(mode);
+    }
+    setPlainText(text);
+}
+
 QString TTnTRichEditURL::text() const
 {
     QString raw = document()->toRawText();

@@ -16,6 +16,9 @@ class TTnTRichEditURL final : public QPlainTextEdit {
 public:
     explicit TTnTRichEditURL(QWidget *parent = nullptr);
 
+    // Replaces the whole text (as setPlainText), choosing a wrap mode that keeps
+    // very long lines quick to lay out.
+    void setText(const QString &text);
     // The whole text as the user sees it, lines separated by "\n" (unlike
     // toPlainText, non-breaking spaces stay what they are).
     QString text() const;
