@@ -47,6 +47,12 @@ bool LastVisits::record(const QString &stack, int note, const QString &title)
     return true;
 }
 
+void LastVisits::renameFirst(const QString &title)
+{
+    if (!m_entries.constFirst().isEmpty())
+        m_entries.first().title = title;
+}
+
 void LastVisits::shiftForInsertAtTop(const QString &stack)
 {
     for (Visit &v : m_entries) {

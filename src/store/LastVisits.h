@@ -50,6 +50,10 @@ public:
     // Every entry moves one place down (the last drops out); entry 0 := the visit.
     void pushFront(const QString &stack, int note, const QString &title);
 
+    // The note of entry 0 was edited: the entry takes its new title (an empty
+    // entry stays empty).
+    void renameFirst(const QString &title);
+
     // A note was inserted at index 0 of stack.
     void shiftForInsertAtTop(const QString &stack);
     // Note index of stack was deleted.

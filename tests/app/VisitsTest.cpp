@@ -405,3 +405,19 @@ TEST_F(VisitsTest, stackChooser_listsStacksWithoutHeadlines_preselectsTmp)
     EXPECT_EQ(marked.row, 0);
     EXPECT_TRUE(marked.marked);
 }
+
+TEST_F(VisitsTest, enteringTheEditor_recordsTheVisit_andAnEditRetitlesIt)
+{
+    TForm1 &f = start();
+    f.notesList->FillNotesList(2);
+    QTest::mouseClick(f.TnTRichEditURL1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+    ASSERT_TRUE(f.TnTRichEditURL1->hasFocus());
+    EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
+    EXPECT_TRUE(enabled("miBack"));
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(f.TnTRichEditURL1, QStringLiteral("+new "));
+    f.VST1->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(f.stack.NoteLines.at(2).startsWith(QStringLiteral("+new h2")));
+    EXPECT_EQ(f.visits->visits.at(0).title, QStringLiteral("new h2"));
+    EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
+}

@@ -203,3 +203,16 @@ TEST(LastVisitsTest, missingFile_isAnError)
     LastVisits ring(5);
     EXPECT_FALSE(ReadLastVisitsFile(folder.file(QStringLiteral("none.fvl")), ring, 30));
 }
+
+TEST(LastVisitsTest, renameFirst_changesOnlyAFilledHead)
+{
+    LastVisits ring(5);
+    ring.renameFirst(QStringLiteral("x"));
+    EXPECT_TRUE(ring.isEmpty());
+    EXPECT_EQ(ring.toLines().at(5), QString());
+    ring.record(A, 1, QStringLiteral("old"));
+    ring.record(A, 2, QStringLiteral("other"));
+    ring.renameFirst(QStringLiteral("new"));
+    EXPECT_EQ(ring.at(0).title, QStringLiteral("new"));
+    EXPECT_EQ(ring.at(1).title, QStringLiteral("old"));
+}

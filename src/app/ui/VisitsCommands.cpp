@@ -1,5 +1,6 @@
 #include "app/ui/VisitsCommands.h"
 
+#include "app/ui/EditorCommands.h"
 #include "app/ui/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
@@ -39,6 +40,14 @@ void VisitsCommands::registerCommands()
     t.alias(QStringLiteral("ToolButton78"), QStringLiteral("miVisits"));
     setEnabled("miBack", false);
     setEnabled("miNext", false);
+
+    // the editor keeps the visits when it is entered and when it stores a note
+    if (EditorCommands *editor = f.editorCommands.get()) {
+        editor->recordVisit = [this](int noteIndex) { RecordVisit(noteIndex); };
+        editor->shiftVisitsForInsertAtTop = [this] { ShiftVisitsForInsertAtTop(f.stack.StackName); };
+        editor->visitForNewNote = [this](int noteIndex, const QString &) { RecordNewNote(noteIndex); };
+        editor->renameVisitHead = [this](const QString &title) { visits.renameFirst(title); };
+    }
 }
 
 void VisitsCommands::setEnabled(const char *name, bool enabled)
@@ -63,11 +72,11 @@ void VisitsCommands::RecordVisit(int noteIndex)
     navigationStarted();
 }
 
-void VisitsCommands::RecordNewNoteAtTop()
+void VisitsCommands::RecordNewNote(int noteIndex)
 {
-    if (f.stack.count() > 0 && f.stack.StackFolder == f.settings.DataFolder) {
+    if (noteIndex >= 0 && noteIndex < f.stack.count() && f.stack.StackFolder == f.settings.DataFolder) {
         const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
-        visits.pushFront(f.stack.StackName, 0, VisitTitle(f.stack.NoteLines.at(0), bookmark));
+        visits.pushFront(f.stack.StackName, noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
     }
     navigationStarted();
 }

@@ -27,9 +27,9 @@ public:
 
     // The editor was entered with note noteIndex of the open stack (-1: a new note).
     void RecordVisit(int noteIndex);
-    // A new note was stored at index 0 of the open stack: it becomes entry 0
-    // (in the data folder only), older entries move down.
-    void RecordNewNoteAtTop();
+    // A new note was stored at noteIndex (the top) of the open stack: it becomes
+    // entry 0 (in the data folder only), every older entry moves down.
+    void RecordNewNote(int noteIndex);
     void ShiftVisitsForInsertAtTop(const QString &stack);
     void RemoveVisitsOfNote(const QString &stack, int index);
     void RemapVisitsAfterMove(const QString &stack, int from, int to);
