@@ -64,6 +64,8 @@ TEST_F(StackCommandsTest, openEditSaveReopen_writesUtf16leWithCrLf)
 
 TEST_F(StackCommandsTest, missingHomeStackIsCreatedEmptyWithMessageAndEntry)
 {
+    // a data folder with a stacks list: not the first run, which writes a welcome note
+    writeBytes(h.data() + QStringLiteral("Stacks.fvl"), stackBytes({}));
     TForm1 &f = h.start();
     EXPECT_EQ(h.stackOnDisk(QStringLiteral("Home")), QByteArray("\xFF\xFE", 2));
     ASSERT_EQ(h.dialogs.shown.size(), 1);
