@@ -4,6 +4,7 @@
 #include "app/ui/StackCommands.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
@@ -45,6 +46,20 @@ EditorCommands::EditorCommands(TForm1 &form) : f(form)
             activateLink(link, modifiers);
     });
     e->installEventFilter(this);
+
+    // the last visits follow the editor
+    recordVisit = [this](int note) {
+        if (f.visits)
+            f.visits->RecordVisit(note);
+    };
+    shiftVisitsForInsertAtTop = [this] {
+        if (f.visits)
+            f.visits->ShiftVisitsForInsertAtTop(f.stack.StackName);
+    };
+    visitForNewNote = [this](int note, const QString &) {
+        if (f.visits)
+            f.visits->RecordNewNote(note);
+    };
 }
 
 void EditorCommands::registerCommands()

@@ -1,5 +1,6 @@
 #include "app/ui/FilterCommands.h"
 
+#include "app/ui/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StatusPanels.h"
@@ -9,6 +10,7 @@
 #include "lists/ListFile.h"
 #include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
+#include "lists/ui/TForm3.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,28 @@ FilterCommands::FilterCommands(TForm1 &form) : f(form)
 {
     runStackSearch = runIfPresent(f, "ToolButton2");
     runGlobalSearch = runIfPresent(f, "ToolButton8");
+    chooseFromHistory = [this](const QString &caption, const QStringList &rows) {
+        ListWindowOptions options;
+        options.ctrlEnter = true;
+        options.onDeleteRow = [this](int row) { removeHistoryRow(row); };
+        options.onDeleteAll = [this] {
+            f.filter.history.load({});
+            f.filter.history.changed = true;
+        };
+        const ListWindowResult chosen = ShowListWindow(f, TForm3::FilterHistory, caption, rows, options);
+        return HistoryChoice{chosen.row, chosen.marked};
+    };
+}
+
+void FilterCommands::removeHistoryRow(int row)
+{
+    // rows are the filled places in order; the others move up
+    QStringList filled = f.filter.history.nonEmpty();
+    if (row < 0 || row >= filled.size())
+        return;
+    filled.removeAt(row);
+    f.filter.history.load(filled);
+    f.filter.history.changed = true;
 }
 
 QString FilterCommands::delimiter() const { return f.settings.text(QStringLiteral("Global"), QStringLiteral("lnk")); }

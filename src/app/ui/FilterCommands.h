@@ -89,6 +89,7 @@ public:
     std::function<void()> clearSyncFilterMark; // the file-link synchronization's mark
 
 private:
+    void removeHistoryRow(int row);
     void addQuickEntry(bool links, const QString &entry);
     QMenu *quickMenu(bool links) const;
     void showInvertState();
