@@ -1,0 +1,205 @@
+// Program entry and the life cycle of the main window: one instance per user,
+// "-mul", the tray, Esc, and the exit paths.
+#include "app/ui/SingleInstance.h"
+#include "support/MainWindowHarness.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace folivo;
+using namespace folivo::test;
+
+TEST(SingleInstance, secondStartAsksTheFirstToShowItself)
+{
+    const QString name = QStringLiteral("folivo-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_FALSE(first.activateRunningInstance()); // nobody is there yet
+    ASSERT_TRUE(first.listen());
+    QSignalSpy shown(&first, &SingleInstance::activationRequested);
+    SingleInstance second(name);
+    EXPECT_TRUE(second.activateRunningInstance());
+    EXPECT_TRUE(shown.wait(2000));
+}
+
+namespace {
+
+// Starts the real program offscreen in a program folder of its own.
+QProcess *startProgram(const TempFolder &home, const QString &runtime, const QStringList &args)
+{
+    auto *p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FOLIVO_HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("TMPDIR"), runtime); // the single-instance socket lives here
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(FOLIVO_BINARY), args);
+    p->waitForStarted();
+    return p;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return condition();
+}
+
+} // namespace
+
+TEST(ProgramStart, secondStartEndsUnlessMul)
+{
+    TempFolder home;
+    TempFolder runtime;
+    writeBytes(home.file(QStringLiteral("Folivo.ini")), QByteArray());
+    writeBytes(home.file(QStringLiteral("Data/Home.fvs")), stackBytes({QStringLiteral("note")}));
+
+    std::unique_ptr<QProcess> first(startProgram(home, runtime.path(), {}));
+    // the first instance is up once it listens
+    ASSERT_TRUE(waitUntil([&] {
+        std::unique_ptr<QProcess> probe(startProgram(home, runtime.path(), {}));
+        const bool ended = probe->waitForFinished(5000);
+        return ended && probe->exitCode() == 0 && first->state() == QProcess::Running;
+    }));
+
+    // without -mul a second start ends at once and the first runs on
+    std::unique_ptr<QProcess> second(startProgram(home, runtime.path(), {}));
+    EXPECT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // with -mul a second window opens and stays
+    std::unique_ptr<QProcess> third(startProgram(home, runtime.path(), {QStringLiteral("-mul")}));
+    EXPECT_FALSE(third->waitForFinished(1500));
+    EXPECT_EQ(third->state(), QProcess::Running);
+
+    for (QProcess *p : {first.get(), third.get()}) {
+        p->terminate();
+        if (!p->waitForFinished(3000))
+            p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+namespace {
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h.writeStack(QStringLiteral("Home"), {QStringLiteral("a")});
+    }
+    MainWindowHarness h;
+};
+} // namespace
+
+TEST_F(ShellTest, withShowHideHotkey_trayIconShowsAndEscMinimizes)
+{
+    h.notFirstRun(QStringLiteral("[Local]\nesc=1\n"));
+    TForm1 &f = h.start();
+    EXPECT_TRUE(f.CoolTrayIcon1->isVisible());
+    EXPECT_TRUE(f.ToolButton87->isVisible());
+    EXPECT_EQ(f.minimumWidth(), 826);
+    EXPECT_EQ(f.action(QStringLiteral("miESC"))->text(), QStringLiteral("Minimize"));
+    f.stack.NoteLines[0] = QStringLiteral("changed");
+    f.stackCommands->SetStackModified(true);
+    f.VST1->setFocus();
+    QTest::keyClick(f.VST1, Qt::Key_Escape);
+    EXPECT_TRUE(f.shell->hiddenInTray);
+    EXPECT_FALSE(f.isVisible());
+    // minimizing to the tray saves the stack
+    EXPECT_EQ(h.stackOnDisk(QStringLiteral("Home")), stackBytes({QStringLiteral("changed")}));
+    EXPECT_EQ(h.endRequests, 0);
+    f.trigger(QStringLiteral("miTrayShow"));
+    EXPECT_FALSE(f.shell->hiddenInTray);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(ShellTest, withoutShowHideHotkey_escExitsAndMinNeedsTheHotkey)
+{
+    h.notFirstRun(QStringLiteral("[Local]\nesc=1\nhk3=\n"));
+    TForm1 &f = h.start({QStringLiteral("-min")});
+    EXPECT_FALSE(f.CoolTrayIcon1->isVisible());
+    EXPECT_FALSE(f.Timer2->isActive());
+    EXPECT_EQ(f.minimumWidth(), 800);
+    EXPECT_EQ(f.action(QStringLiteral("miESC"))->text(), QStringLiteral("Exit"));
+    f.VST1->setFocus();
+    QTest::keyClick(f.VST1, Qt::Key_Escape);
+    EXPECT_EQ(h.endRequests, 1);
+}
+
+TEST_F(ShellTest, escIsOffByDefault)
+{
+    h.notFirstRun();
+    TForm1 &f = h.start();
+    EXPECT_FALSE(f.action(QStringLiteral("miESC"))->isEnabled());
+    QTest::keyClick(f.VST1, Qt::Key_Escape);
+    EXPECT_EQ(h.endRequests, 0);
+}
+
+TEST_F(ShellTest, minArgumentWithHotkey_startsTimerThatHidesInTray)
+{
+    h.notFirstRun(QStringLiteral("[Local]\ndel=5\n"));
+    TForm1 &f = h.start({QStringLiteral("-MIN")});
+    EXPECT_TRUE(f.Timer2->isActive());
+    EXPECT_EQ(f.Timer2->interval(), 5);
+    EXPECT_TRUE(waitUntil([&] { return f.shell->hiddenInTray; }, 2000));
+    EXPECT_FALSE(f.Timer2->isActive());
+}
+
+TEST_F(ShellTest, closeBox_runsExitSequenceOnce)
+{
+    h.notFirstRun();
+    TForm1 &f = h.start();
+    f.stack.NoteLines[0] = QStringLiteral("b");
+    f.stackCommands->SetStackModified(true);
+    f.showMaximized();
+    // the close itself is refused; the program ends through the end request
+    f.close();
+    EXPECT_EQ(h.endRequests, 1);
+    EXPECT_FALSE(f.isMaximized());
+    EXPECT_EQ(h.stackOnDisk(QStringLiteral("Home")), stackBytes({QStringLiteral("b")}));
+    // the exit sequence does not run again
+    f.trigger(QStringLiteral("miExit"));
+    EXPECT_EQ(h.endRequests, 1);
+}
+
+TEST_F(ShellTest, trayClickTogglesAndTrayExitEnds)
+{
+    h.notFirstRun();
+    TForm1 &f = h.start();
+    f.shell->trayIconClicked();
+    EXPECT_TRUE(f.shell->hiddenInTray);
+    f.shell->trayIconClicked();
+    EXPECT_FALSE(f.shell->hiddenInTray);
+    f.trigger(QStringLiteral("miTrayExit"));
+    EXPECT_EQ(h.endRequests, 1);
+}
+
+TEST_F(ShellTest, helpOpensTheHtmlFileAtTheTopicOfTheFocus)
+{
+    writeBytes(h.home() + QStringLiteral("Folivo-en.html"), "<html></html>");
+    h.notFirstRun();
+    TForm1 &f = h.start();
+    ASSERT_TRUE(f.action(QStringLiteral("miHilfe"))->isEnabled());
+    f.VST1->setFocus();
+    f.trigger(QStringLiteral("miHilfe"));
+    ASSERT_EQ(h.platform.opened.size(), 1);
+    EXPECT_EQ(h.platform.opened[0], h.home() + QStringLiteral("Folivo-en.html#8"));
+}
+
+TEST_F(ShellTest, helpIsDisabledWithoutHelpFile)
+{
+    h.notFirstRun();
+    TForm1 &f = h.start();
+    EXPECT_FALSE(f.action(QStringLiteral("miHilfe"))->isEnabled());
+}
