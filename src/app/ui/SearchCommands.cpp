@@ -120,14 +120,13 @@ void SearchCommands::registerCommands()
                    [this] { ToolButton71Click(); }));
     t.alias(QStringLiteral("ToolButton71"), QStringLiteral("DelAND1"));
 
-    // Ctrl+F means something else in the notes list: here it works in the field
-    // and in the editor.
+    // Ctrl+F means something else in the notes list and is the editor's own
+    // find in the editor: here it works in the search field.
     QAction *inNote = t.add({QStringLiteral("Sreach1"), tr("Search in the note"), QKeySequence(Qt::CTRL | Qt::Key_F),
                              tr("Search in the note (Ctrl+F)"), 0},
                             [this] { ToolButton22Click(); });
     inNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(inNote);
-    f.TnTRichEditURL1->addAction(inNote);
     t.alias(QStringLiteral("ToolButton22"), QStringLiteral("Sreach1"));
 
     QAction *number = t.add({QStringLiteral("miNumberSearch"), tr("Number search"), QKeySequence(Qt::CTRL | Qt::Key_N),
