@@ -93,8 +93,9 @@ TEST_F(GlobalSearchEngineTest, missingUnreadableOrGarbageStacks_areSkippedOrHarm
     EXPECT_FALSE(found.contains(u8("Gone")));
     EXPECT_TRUE(engine.skipped().contains(u8("Gone")));
     EXPECT_TRUE(engine.skipped().contains(u8("Folder")));
-    if (::geteuid() != 0) // root reads any file
+    if (::geteuid() != 0) { // root reads any file
         EXPECT_TRUE(engine.skipped().contains(u8("Locked")));
+    }
     QFile::setPermissions(folder.file(QStringLiteral("Locked.fvs")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

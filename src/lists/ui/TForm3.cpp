@@ -1,5 +1,7 @@
 #include "lists/ui/TForm3.h"
 
+#include "dialogs/ui/WindowPlacement.h"
+
 #include "dialogs/ui/ShowDialog.h"
 
 #include <QAction>
@@ -121,13 +123,7 @@ void TForm3::setGridLines(bool on)
 
 void TForm3::centre()
 {
-    QRect area;
-    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    CentreOverOwner(this);
 }
 
 void TForm3::selectFirstWhenNone()

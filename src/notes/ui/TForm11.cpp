@@ -1,5 +1,7 @@
 #include "notes/ui/TForm11.h"
 
+#include "dialogs/ui/WindowPlacement.h"
+
 #include "dialogs/TextRoutines.h"
 
 #include <QAction>
@@ -208,13 +210,7 @@ CompareOptions TForm11::options() const
 void TForm11::centre()
 {
     adjustSize();
-    QRect area;
-    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    CentreOverOwner(this);
 }
 
 bool TForm11::ask()

@@ -1,5 +1,7 @@
 #include "notes/ui/TForm8.h"
 
+#include "dialogs/ui/WindowPlacement.h"
+
 #include "dialogs/TextRoutines.h"
 
 #include <QAction>
@@ -170,13 +172,7 @@ SortOptions TForm8::options() const
 void TForm8::centre()
 {
     adjustSize();
-    QRect area;
-    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    CentreOverOwner(this);
 }
 
 bool TForm8::ask()
