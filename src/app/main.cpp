@@ -5,6 +5,8 @@
 #include "platform/x11/LinuxPlatform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 
 int main(int argc, char **argv)
 {
@@ -18,6 +20,10 @@ int main(int argc, char **argv)
 
     folivo::SingleInstance instance;
     if (!multiple) {
+        // two starts at the same moment must not both become the running instance
+        QLockFile startLock(QDir::tempPath() + QLatin1Char('/') + folivo::SingleInstance::defaultName()
+                            + QStringLiteral(".lock"));
+        startLock.tryLock(5000);
         if (instance.activateRunningInstance())
             return 0;
         instance.listen();

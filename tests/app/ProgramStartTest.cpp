@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -65,12 +66,9 @@ TEST(ProgramStart, secondStartEndsUnlessMul)
     writeBytes(home.file(QStringLiteral("Data/Home.fvs")), stackBytes({QStringLiteral("note")}));
 
     std::unique_ptr<QProcess> first(startProgram(home, runtime.path(), {}));
-    // the first instance is up once it listens
-    ASSERT_TRUE(waitUntil([&] {
-        std::unique_ptr<QProcess> probe(startProgram(home, runtime.path(), {}));
-        const bool ended = probe->waitForFinished(5000);
-        return ended && probe->exitCode() == 0 && first->state() == QProcess::Running;
-    }));
+    // the first instance is up once its socket is there
+    const QString socket = runtime.path() + SingleInstance::defaultName();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); }));
 
     // without -mul a second start ends at once and the first runs on
     std::unique_ptr<QProcess> second(startProgram(home, runtime.path(), {}));

@@ -151,8 +151,9 @@ TEST_F(VisitsTest, backAndForwardAcrossThreeStacks_openEachAtItsNote_savingOnThe
         EXPECT_EQ(h.panel(5), QString::fromLatin1(s.panel5)) << s.where;
         EXPECT_EQ(enabled("miBack"), s.back) << s.where;
         EXPECT_EQ(enabled("miNext"), s.forward) << s.where;
-        if (QString::fromLatin1(s.where).startsWith(QStringLiteral("Alpha")))
+        if (QString::fromLatin1(s.where).startsWith(QStringLiteral("Alpha"))) {
             EXPECT_EQ(f.TnTRichEditURL1->toPlainText(), QStringLiteral("+a2\nbody of +a2\n"));
+        }
     }
     EXPECT_EQ(f.visits->VisitPosition, -1);
     // Beta was saved when Alpha was opened from it

@@ -31,7 +31,12 @@ bool SingleInstance::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_name)) {
-        // a socket left behind by an instance that crashed
+        // A socket nobody answers on was left behind by an instance that
+        // crashed; one that answers belongs to a running instance and stays.
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (probe.waitForConnected(500))
+            return false;
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name))
             return false;
