@@ -9,6 +9,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -225,10 +227,14 @@ int DeleteDuplicates(StackState &stack)
     // 1. Of notes equal apart from letter case only the first in stack order stays.
     //    (The locale collation alone would also merge notes that differ only in
     //    characters it ignores, U+007F, the line break inside a note, among them.)
-    std::vector<std::pair<size_t, int>> hashed;
-    hashed.reserve(n);
-    for (int i = 0; i < n; ++i)
-        hashed.emplace_back(foldedHash(notes.at(i)), i);
+    std::vector<std::pair<size_t, int>> hashed(n);
+    const auto hashRange = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            hashed[i] = {foldedHash(notes.at(i)), i};
+    };
+    std::thread otherHalf(hashRange, n / 2, n);
+    hashRange(0, n / 2);
+    otherHalf.join();
     std::sort(hashed.begin(), hashed.end());
     std::vector<char> keep(n, 1);
     for (size_t run = 0; run < hashed.size();) {
@@ -264,12 +270,20 @@ int DeleteDuplicates(StackState &stack)
     // The sort keys of the first characters order most notes; only notes that
     // begin alike are compared whole. Notes the collation holds equal keep their
     // stack order.
-    std::vector<QCollatorSortKey> heads;
-    heads.reserve(n);
-    for (int i = 0; i < n; ++i)
-        heads.push_back(collator.sortKey(keep[i] ? notes.at(i).left(kSortKeyHead) : QString()));
+    // The keys are made on two threads, each with a collator of its own.
+    std::vector<std::optional<QCollatorSortKey>> heads(n);
+    const auto makeHeads = [&](int from, int to) {
+        QCollator own{locale};
+        own.setCaseSensitivity(Qt::CaseInsensitive);
+        for (int i = from; i < to; ++i)
+            heads[i].emplace(own.sortKey(keep[i] ? notes.at(i).left(kSortKeyHead) : QString()));
+    };
+    const int half = n / 2;
+    std::thread other(makeHeads, half, n);
+    makeHeads(0, half);
+    other.join();
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        int c = heads[a].compare(heads[b]);
+        int c = heads[a]->compare(*heads[b]);
         if (c == 0)
             c = collator.compare(notes.at(a), notes.at(b));
         return c != 0 ? c < 0 : a < b;
