@@ -84,28 +84,6 @@ QString HideSpecialCharacters(const QString &text)
     return out;
 }
 
-QString ApplyUpdateDate(const QString &note, const QString &mark, const QString &dateText)
-{
-    if (mark.isEmpty())
-        return note;
-    const qsizetype at = note.indexOf(mark);
-    if (at < 0)
-        return note;
-    qsizetype end = at + mark.size();
-    while (end < note.size()) {
-        const QChar c = note.at(end);
-        if (c == QLatin1Char('>') || c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')
-            || c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == kNoteBreak)
-            break;
-        ++end;
-    }
-    const QString dateMark = note.mid(at, end - at);
-    QString out = note;
-    const qsizetype first = out.indexOf(dateMark);
-    out.replace(first, dateMark.size(), mark + dateText);
-    return out;
-}
-
 int LeadingTabs(QStringView line)
 {
     int n = 0;

@@ -22,11 +22,6 @@ QString StoredNoteForm(const QString &editorText);
 QString ShowSpecialCharacters(const QString &text);
 QString HideSpecialCharacters(const QString &text);
 
-// The update-date rule: the first occurrence of mark, followed by everything up
-// to ">", ")", "]", "}", blank, tab or U+007F, is replaced once by mark + date.
-// A note without the mark comes back unchanged.
-QString ApplyUpdateDate(const QString &note, const QString &mark, const QString &dateText);
-
 // The number of tabs a line starts with.
 int LeadingTabs(QStringView line);
 

@@ -27,16 +27,6 @@ TEST(EditorText, trimControlEnds_removesBelow21AtBothEnds)
     EXPECT_EQ(TrimControlEnds(u" \n "_s), QString());
 }
 
-TEST(EditorText, updateDate_replacesTheWordAfterTheMark)
-{
-    const QString today = u"16.12.2026"_s;
-    EXPECT_EQ(ApplyUpdateDate(u"Note (^old) end"_s + kDel, u"^"_s, today), u"Note (^16.12.2026) end"_s + kDel);
-    EXPECT_EQ(ApplyUpdateDate(u"x ^ y"_s + kDel, u"^"_s, today), u"x ^16.12.2026 y"_s + kDel);
-    EXPECT_EQ(ApplyUpdateDate(u"x ^01.01.2020"_s + kDel, u"^"_s, today), u"x ^16.12.2026"_s + kDel);
-    EXPECT_EQ(ApplyUpdateDate(u"no mark"_s + kDel, u"^"_s, today), u"no mark"_s + kDel);
-    EXPECT_EQ(ApplyUpdateDate(u"end^"_s, u"^"_s, today), u"end^16.12.2026"_s);
-}
-
 TEST(EditorText, specialCharacters_roundTrip)
 {
     const QString text = u"a b\tc\nd"_s;

@@ -197,3 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"dd.mm.yyyy", "^garbage\tend", "^14.12.2025\tend", true},
                       UpdateCase{"yyyy-mm-dd", "x ^01.01.2020~", "x ^2025-12-14~", true},
                       UpdateCase{"dd.mm.yyyy", "no mark~", "no mark~", false}));
+
+TEST(UpdateDate, replacesTheWordAfterTheMark)
+{
+    const QString del = QString(QChar(0x7F));
+    const QDate today(2026, 12, 16);
+    const auto renewed = [&](QString note) {
+        RenewUpdateDate(note, QStringLiteral("^"), QStringLiteral("dd.mm.yyyy"), today);
+        return note;
+    };
+    EXPECT_EQ(renewed(QStringLiteral("Note (^old) end") + del), QStringLiteral("Note (^16.12.2026) end") + del);
+    EXPECT_EQ(renewed(QStringLiteral("x ^ y") + del), QStringLiteral("x ^16.12.2026 y") + del);
+    EXPECT_EQ(renewed(QStringLiteral("x ^01.01.2020") + del), QStringLiteral("x ^16.12.2026") + del);
+    EXPECT_EQ(renewed(QStringLiteral("no mark") + del), QStringLiteral("no mark") + del);
+    EXPECT_EQ(renewed(QStringLiteral("end^")), QStringLiteral("end^16.12.2026"));
+}

@@ -5,9 +5,9 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
-#include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
+#include "notes/Marks.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
@@ -287,9 +287,8 @@ void EditorCommands::writeBack()
         f.editor.SpellPending = true;
     const QString mark = f.settings.text(QStringLiteral("Global"), QStringLiteral("upd"));
     if (setting("aup") && !mark.isEmpty() && f.stack.NoteLines.at(note).contains(mark)) {
-        const QString today = FormatDateText(f.settings.text(QStringLiteral("Global"), QStringLiteral("dat")),
-                                             f.clock().today());
-        f.stack.NoteLines[note] = ApplyUpdateDate(f.stack.NoteLines.at(note), mark, today);
+        RenewUpdateDate(f.stack.NoteLines[note], mark, f.settings.text(QStringLiteral("Global"), QStringLiteral("dat")),
+                        f.clock().today());
         f.editor.EditorChanged = false;
         f.stackCommands->ShowNote(note);
     }
