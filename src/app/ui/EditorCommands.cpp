@@ -371,3 +371,14 @@ void EditorCommands::Show1Click()
 }
 
 } // namespace folivo
+
+namespace folivo {
+
+void EditorCommands::storeEditor()
+{
+    f.VST1->setFocus();
+    if (f.editor.EditorChanged)
+        leaveEditor();
+}
+
+} // namespace folivo

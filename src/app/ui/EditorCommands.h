@@ -22,6 +22,9 @@ public:
 
     void enterEditor();
     void leaveEditor();
+    // Focus to the notes list and the edited note written back, also when no
+    // focus change reaches the editor (no active window).
+    void storeEditor();
     void editorChange();
     void keyPress(int key, Qt::KeyboardModifiers modifiers);
     void keyUp(int key, Qt::KeyboardModifiers modifiers);

@@ -88,23 +88,6 @@ bool MarksCommands::isDue(const QString &note) const
     return IsDue(note, CurrentMarkSettings(f.settings), f.clock().today());
 }
 
-void MarksCommands::storeEditor()
-{
-    f.VST1->setFocus();
-    // without an active window no focus change reaches the editor
-    if (f.editor.EditorChanged && f.editorCommands)
-        f.editorCommands->leaveEditor();
-}
-
-void MarksCommands::switchFilterOff()
-{
-    if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
-    f.filter.filterOn = false;
-    if (QAction *filter = f.action(QStringLiteral("miFilter")))
-        filter->setChecked(false);
-}
-
 void MarksCommands::showSpecialFilter(const QString &text)
 {
     f.filter.FilterText = text;
@@ -124,7 +107,7 @@ void MarksCommands::miBookmarkClick()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    storeEditor();
+    f.editorCommands->storeEditor();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     TTnTRichEditURL *editor = f.TnTRichEditURL1;
     const bool remove = IsBookmarked(editor->text(), marks);
@@ -136,7 +119,7 @@ void MarksCommands::miBookmarkClick()
                     change(f.stack.NoteLines[note]);
             }))
             return;
-        switchFilterOff();
+        f.notesList->SwitchFilterOff();
         f.notesList->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
@@ -173,7 +156,7 @@ void MarksCommands::miFilterBmkClick()
 void MarksCommands::miAlarmClick()
 {
     if (f.filter.filterOn && f.filter.FilterText == kFilterAlarm) {
-        switchFilterOff();
+        f.notesList->SwitchFilterOff();
         f.VST1->setFocus();
         f.notesList->FillNotesList(f.editor.EditedNote);
         return;
@@ -194,7 +177,7 @@ void MarksCommands::miAlarmClick()
 
 void MarksCommands::miAlarmTagClick()
 {
-    storeEditor();
+    f.editorCommands->storeEditor();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     TTnTRichEditURL *editor = f.TnTRichEditURL1;
     const bool remove = editor->text().contains(marks.alarmTag());
@@ -210,7 +193,7 @@ void MarksCommands::miAlarmTagClick()
         if (!f.filterCommands->runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            switchFilterOff();
+            f.notesList->SwitchFilterOff();
         f.notesList->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
@@ -227,7 +210,7 @@ void MarksCommands::miAlarmTagClick()
 
 void MarksCommands::UpdatedateClick()
 {
-    storeEditor();
+    f.editorCommands->storeEditor();
     const int note = f.editor.EditedNote;
     if (note < 0 || note >= f.stack.count())
         return;

@@ -37,8 +37,6 @@ public:
 
 private:
     // The editor's text stored into its note, as leaving the editor does.
-    void storeEditor();
-    void switchFilterOff();
     // The filter shows the flags just set, described by text.
     void showSpecialFilter(const QString &text);
     TForm1 &f;

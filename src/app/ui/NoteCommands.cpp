@@ -102,15 +102,6 @@ void NoteCommands::focusList()
         f.editorCommands->leaveEditor();
 }
 
-void NoteCommands::switchFilterOff()
-{
-    if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
-    f.filter.filterOn = false;
-    if (QAction *filter = f.action(QStringLiteral("miFilter")))
-        filter->setChecked(false);
-}
-
 void NoteCommands::followInVisits(const NoteIndexChange &change)
 {
     using Kind = NoteIndexChange::Kind;
@@ -179,7 +170,7 @@ void NoteCommands::miItemDelxClick()
             return;
         // every listed note in one pass; the visits follow as if deleted from the last row up
         followInVisits(DeleteNotes(f.stack, f.notesModel->rows()));
-        switchFilterOff();
+        f.notesList->SwitchFilterOff();
         f.filterCommands->setGroup(false);
     } else {
         if (ShowDialog(kConfirmation, kDeleteNote, QStringLiteral("1")) != QStringLiteral("1"))
@@ -216,7 +207,7 @@ void NoteCommands::miItemDupClick()
     if (note < 0)
         return;
     const NoteIndexChange change = DuplicateNote(f.stack, note, f.filter.filterOn);
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     followInVisits(change);
     f.notesList->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
@@ -232,7 +223,7 @@ void NoteCommands::miJoinClick()
     const int note = f.notesModel->noteAt(row);
     const int next = f.notesModel->noteAt(row + 1);
     const NoteIndexChange change = JoinNotes(f.stack, note, next, splitMarker());
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     followInVisits(change);
     // the next listed note lies behind this one, so this note keeps its index
     f.notesList->FillNotesList(note);
@@ -248,7 +239,7 @@ void NoteCommands::miSplitClick()
     const NoteIndexChange change = SplitNote(f.stack, note, splitMarker(), f.filter.filterOn);
     if (change.kind == NoteIndexChange::Kind::Unchanged)
         return;
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     followInVisits(change);
     f.notesList->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
@@ -324,7 +315,7 @@ void NoteCommands::CopyNotesToStack(bool move)
         f.filter.fromSync = false;
         int select = 0;
         if (group) {
-            switchFilterOff();
+            f.notesList->SwitchFilterOff();
             followInVisits(DeleteNotes(f.stack, rows));
         } else {
             const int note = f.notesList->selectedNote() >= 0 ? f.notesList->selectedNote() : rows.constFirst();

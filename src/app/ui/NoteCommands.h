@@ -51,7 +51,6 @@ private:
     // Focuses the notes list; an edit in progress is written back first.
     void focusList();
     // `PushFilterHistory` when the filter is on, then the filter off.
-    void switchFilterOff();
     // Keeps the visits of the open stack in step with a change of its indexes.
     void followInVisits(const NoteIndexChange &change);
     QString splitMarker() const;

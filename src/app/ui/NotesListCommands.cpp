@@ -177,6 +177,15 @@ void NotesListCommands::PushFilterHistory()
     f.filter.history.push(FilterHistoryEntry(f.stack.StackName, f.filter.FilterText, delimiter));
 }
 
+void NotesListCommands::SwitchFilterOff()
+{
+    if (f.filter.filterOn)
+        PushFilterHistory();
+    f.filter.filterOn = false;
+    if (QAction *filter = f.action(QStringLiteral("miFilter")))
+        filter->setChecked(false);
+}
+
 int NotesListCommands::selectedNote() const
 {
     return f.notesModel->noteAt(f.VST1->selectionModel()->currentIndex().row());

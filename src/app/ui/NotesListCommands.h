@@ -25,6 +25,8 @@ public:
     void FillNotesList(int noteIndex);
     // Records the active AND filter in the filter history.
     void PushFilterHistory();
+    // Records an active filter in the history and switches it off.
+    void SwitchFilterOff();
     // The note of the selected row, -1 when nothing is selected.
     int selectedNote() const;
     // The row of the list that shows a note, -1 when it is not listed.

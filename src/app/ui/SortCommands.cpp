@@ -132,15 +132,6 @@ void SortCommands::focusList()
         f.editorCommands->leaveEditor();
 }
 
-void SortCommands::switchFilterOff()
-{
-    if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
-    f.filter.filterOn = false;
-    if (QAction *filter = f.action(QStringLiteral("miFilter")))
-        filter->setChecked(false);
-}
-
 void SortCommands::miStkSortClick()
 {
     if (f.notesModel->rowCount() == 0)
@@ -149,7 +140,7 @@ void SortCommands::miStkSortClick()
     compareDialog(); // gives the sort dialog its help key too
     if (!m_sort->ask())
         return;
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     SortOptions options = m_sort->options();
     options.bookmarkMarker = bookmarkMarker();
     options.dateFormatLength = int(dateFormat().size());
@@ -175,7 +166,7 @@ void SortCommands::miDuplicatesClick()
         WaitCursor wait;
         removed = DeleteDuplicates(f.stack);
     }
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     f.visits->ForgetVisitsOfStack(f.stack.StackName);
     f.notesList->FillNotesList(0);
     f.stackCommands->SetStackModified(true);
@@ -194,7 +185,7 @@ void SortCommands::miCompareClick()
         }
     } showState{f};
     if (f.filter.filterOn && f.filter.FilterText == kFilterCompare) {
-        switchFilterOff();
+        f.notesList->SwitchFilterOff();
         f.VST1->setFocus();
         f.notesList->FillNotesList(f.editor.EditedNote);
         return;
@@ -234,7 +225,7 @@ void SortCommands::miListeClick()
                != QStringLiteral("1"))
         return;
     focusList();
-    switchFilterOff(); // the list still shows the rows it showed
+    f.notesList->SwitchFilterOff(); // the list still shows the rows it showed
 
     QStringList titles;
     titles.reserve(rows);

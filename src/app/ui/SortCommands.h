@@ -34,7 +34,6 @@ private:
     QString dateFormat() const;
     QString bookmarkMarker() const;
     void focusList();
-    void switchFilterOff();
     TForm1 &f;
     TForm8 *m_sort = nullptr;
     TForm11 *m_compare = nullptr;

@@ -238,23 +238,6 @@ bool TagsCommands::saveTagsList()
 
 // ------------------------------------------------------- tags and the notes
 
-void TagsCommands::storeEditor()
-{
-    f.VST1->setFocus();
-    // without an active window no focus change reaches the editor
-    if (f.editor.EditorChanged && f.editorCommands)
-        f.editorCommands->leaveEditor();
-}
-
-void TagsCommands::switchFilterOff()
-{
-    if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
-    f.filter.filterOn = false;
-    if (QAction *filter = f.action(QStringLiteral("miFilter")))
-        filter->setChecked(false);
-}
-
 void TagsCommands::TntListView3DblClick()
 {
     QTreeWidget *list = f.TntListView3;
@@ -274,7 +257,7 @@ void TagsCommands::TntListView3DblClick()
         return;
     const bool hadFocus = list->hasFocus();
     const bool remove = f.TnTRichEditURL1->text().contains(TagToken(name, tag));
-    storeEditor();
+    f.editorCommands->storeEditor();
 
     bool anyChanged = false;
     const auto change = [&](int note) {
@@ -288,7 +271,7 @@ void TagsCommands::TntListView3DblClick()
         if (!f.filterCommands->runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            switchFilterOff();
+            f.notesList->SwitchFilterOff();
         f.notesList->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
@@ -470,7 +453,7 @@ void TagsCommands::Checktags1Click()
                    QStringLiteral("1"))
         != QStringLiteral("1"))
         return;
-    storeEditor();
+    f.editorCommands->storeEditor();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString tag = tagChar();
     QList<TagRow> known = rows();
@@ -485,7 +468,7 @@ void TagsCommands::Checktags1Click()
             ++found;
         }
     }
-    switchFilterOff();
+    f.notesList->SwitchFilterOff();
     f.notesList->FillNotesList(0);
     QApplication::restoreOverrideCursor();
     ShowDialog(kInformation, FormatMessage(QStringLiteral("%s  unknown tags were found\r\n\r\nand added to the list as '?\?' !"),

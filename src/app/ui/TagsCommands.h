@@ -87,8 +87,6 @@ private:
     QString nameAt(int row) const;
     void insertRow(int at, const TagRow &row);
     // The editor's text stored into its note, as leaving the editor does.
-    void storeEditor();
-    void switchFilterOff();
     bool execTagWindow(TagWindowRequest &request);
     TForm1 &f;
     int m_tagWalkPosition = 0; // where the next "Tags" (Ctrl+Q) looks in the editor text
