@@ -41,7 +41,6 @@ const QString kPlus = QStringLiteral("+");
 const QString kLinkToClipboard = QStringLiteral("Search as a link to the clipboard ?\r\n\r\n%s");
 const QString kAddedToLinks = QStringLiteral("Search added to the links !\r\n\r\nEdit now ?");
 const QString kAddedToFilters = QStringLiteral("Search added to the filters !\r\n\r\nEdit now ?");
-const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
 
 // Esc and Enter in the result list; Enter opens the selected row.
 class ListKeys final : public QObject {
@@ -618,8 +617,8 @@ void GlobalSearchCommands::TntListView4DblClick()
     // 3., 4.
     f.stackCommands->SaveStack();
     const QString path = f.settings.DataFolder + name + QStringLiteral(".fvs");
-    if (f.settings.LockMode() == 2 && IsWriteProtected(path) && name != f.stack.StackName) {
-        ShowDialog(kError, FormatMessage(kLocked, name));
+    if (f.stackCommands->IsStackLockedByName(name)) {
+        StackCommands::ShowStackLocked(name);
         return;
     }
     // 5.

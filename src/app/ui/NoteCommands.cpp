@@ -24,7 +24,6 @@ namespace {
 
 const QString kDeleteNote = QStringLiteral("Delete note ?");
 const QString kIsOpen = QStringLiteral("Stack  '%s'  is open !");
-const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
 const QString kNotFound = QStringLiteral("Stack  '%s'  not found !");
 const QString kHasNul = QStringLiteral(
     "Stack  '%s'  contains a NUL character !\r\n\r\nThe notes were not written into it.");
@@ -294,7 +293,7 @@ void NoteCommands::CopyNotesToStack(bool move)
         ShowDialog(kError, FormatMessage(kIsOpen, name));
         return;
     case Status::Locked:
-        ShowDialog(kError, FormatMessage(kLocked, name));
+        StackCommands::ShowStackLocked(name);
         return;
     case Status::Missing:
         ShowDialog(kError, FormatMessage(kNotFound, name));

@@ -26,7 +26,6 @@
 namespace folivo {
 
 namespace {
-const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
 
 QString withSlash(QString folder)
 {
@@ -71,7 +70,7 @@ QString ShellCommands::helpFile() const
 
 void ShellCommands::endAtStart(const QString &lockedName)
 {
-    ShowDialog(kError, FormatMessage(kLocked, lockedName));
+    StackCommands::ShowStackLocked(lockedName);
     endedAtStart = true;
     emit f.programEndRequested();
 }

@@ -201,6 +201,11 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     return true;
 }
 
+void StackCommands::ShowStackLocked(const QString &nameOrPath)
+{
+    ShowDialog(kError, FormatMessage(kLocked, nameOrPath));
+}
+
 void StackCommands::updateCaption()
 {
     const double kilobytes = double(StackFileSize(f.stack.stackPath())) / 1000.0;
@@ -306,7 +311,7 @@ void StackCommands::miPathClick()
     if (path == f.stack.StackFolder + f.stack.StackName + QStringLiteral(".fvs") || path == f.stack.stackPath()) {
         ShowDialog(kError, FormatMessage(kIsOpen, withoutExtension(path)));
     } else if (f.settings.LockMode() != 0 && IsWriteProtected(path)) {
-        ShowDialog(kError, FormatMessage(kLocked, withoutExtension(path)));
+        ShowStackLocked(withoutExtension(path));
     } else {
         OpenStack(path, -1);
     }

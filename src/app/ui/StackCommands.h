@@ -33,6 +33,8 @@ public:
     // read-only file counts as locked unless it is the open stack itself.
     bool IsStackLockedByName(const QString &name) const;
     void updateCaption();
+    // The error that a stack (named by name or path) is in use by another instance.
+    static void ShowStackLocked(const QString &nameOrPath);
 
     QString stackDialogFolder;
     bool readOnlyTemp() const;

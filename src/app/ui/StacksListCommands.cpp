@@ -26,7 +26,6 @@
 namespace folivo {
 
 namespace {
-const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
 const QString kIsOpen = QStringLiteral("Stack  '%s'  is open !");
 const QString kExists = QStringLiteral("Stack  '%s'  already exists !");
 const QString kReallyDelete = QStringLiteral("Delete  '%s'  really ?");
@@ -271,7 +270,7 @@ void StacksListCommands::openSelectedStack()
     if (!f.stackCommands->SaveStack())
         return;
     if (f.stackCommands->IsStackLockedByName(name)) {
-        ShowDialog(kError, FormatMessage(kLocked, name));
+        StackCommands::ShowStackLocked(name);
         return;
     }
     f.stackCommands->OpenStack(f.settings.DataFolder + name + QStringLiteral(".fvs"), -1);
@@ -433,7 +432,7 @@ void StacksListCommands::miHomeClick()
         return;
     const QString home = f.settings.HomeStack;
     if (f.stackCommands->IsStackLockedByName(home)) {
-        ShowDialog(kError, FormatMessage(kLocked, home));
+        StackCommands::ShowStackLocked(home);
         return;
     }
     f.stackCommands->OpenStack(f.settings.DataFolder + home + QStringLiteral(".fvs"), -1);

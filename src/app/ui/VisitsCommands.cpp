@@ -17,7 +17,6 @@
 namespace folivo {
 
 namespace {
-const QString kLocked = QStringLiteral("Stack  '%s'  is locked by another user !\r\n\r\nTry again later ...");
 const QString kLocal = QStringLiteral("Local");
 } // namespace
 
@@ -177,7 +176,7 @@ void VisitsCommands::showEntry(int position)
         if (!f.stackCommands->SaveStack())
             return;
         if (f.stackCommands->IsStackLockedByName(entry.stack)) {
-            ShowDialog(kError, FormatMessage(kLocked, entry.stack));
+            StackCommands::ShowStackLocked(entry.stack);
             return;
         }
         f.stackCommands->OpenStack(f.settings.DataFolder + entry.stack + QStringLiteral(".fvs"), entry.note);
