@@ -9,7 +9,9 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace folivo;
@@ -33,16 +35,36 @@ void ReadAndSplit(benchmark::State &state)
 }
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void Write(benchmark::State &state)
+void WriteInto(benchmark::State &state, const QString &folder)
 {
     QStringList lines;
     ReadStackFile(stack100k(), lines);
-    test::TempFolder folder;
-    const QString target = folder.file(QStringLiteral("Out.fvs"));
-    for (auto _ : state)
-        WriteStackFile(target, lines);
+    QTemporaryDir dir(folder + QStringLiteral("/bench-write-XXXXXX"));
+    const QString target = dir.filePath(QStringLiteral("Out.fvs"));
+    for (auto _ : state) {
+        if (!WriteStackFile(target, lines)) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
 }
+
+// A save as the user meets it: on the disk of the temporary folder, with the
+// flush to disk that every save waits for.
+void Write(benchmark::State &state) { WriteInto(state, QDir::tempPath()); }
 BENCHMARK(Write)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same save into a memory file system, where the flush costs nothing: what
+// the program itself spends, apart from the disk.
+void WriteWithoutDisk(benchmark::State &state)
+{
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    WriteInto(state, QStringLiteral("/dev/shm"));
+}
+BENCHMARK(WriteWithoutDisk)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // OpenStack on the real main window, and what the open stack costs in memory.
 void OpenStackInWindow(benchmark::State &state)

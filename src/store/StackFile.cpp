@@ -5,8 +5,16 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+#endif
 
 namespace folivo {
 
@@ -161,24 +169,66 @@ DecodedStack decodeBytes(QByteArrayView bytes)
 
 DecodedStack DecodeStackBytes(const QByteArray &bytes) { return decodeBytes(bytes); }
 
+namespace {
+
+// Stack text goes out in pieces of this size, so that a save needs no second
+// copy of the whole stack and the disk can start writing while the rest is
+// still being encoded.
+constexpr qsizetype kChunkBytes = qsizetype(4) << 20;
+
+// Encodes the notes as UTF-16LE with mark and CR LF after every note, handing
+// full chunks to sink; stops and returns false as soon as sink does.
+template <typename Sink>
+bool encodeStack(const QStringList &notes, Sink &&sink)
+{
+    constexpr qsizetype capacity = kChunkBytes / 2;
+    std::unique_ptr<char16_t[]> chunk(new char16_t[capacity]);
+    qsizetype used = 0;
+    const auto flush = [&] {
+        if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+            for (qsizetype i = 0; i < used; ++i)
+                chunk[i] = char16_t((chunk[i] << 8) | (chunk[i] >> 8));
+        }
+        const bool ok = sink(QByteArrayView(reinterpret_cast<const char *>(chunk.get()), used * 2));
+        used = 0;
+        return ok;
+    };
+    const auto put = [&](const char16_t *from, qsizetype count) {
+        while (count > 0) {
+            if (used == capacity && !flush())
+                return false;
+            const qsizetype n = std::min(count, capacity - used);
+            std::memcpy(chunk.get() + used, from, n * 2);
+            used += n;
+            from += n;
+            count -= n;
+        }
+        return true;
+    };
+    static constexpr char16_t mark[1] = {0xFEFF};
+    static constexpr char16_t lineEnd[2] = {u'\r', u'\n'};
+    if (!put(mark, 1))
+        return false;
+    for (const QString &note : notes) {
+        if (!put(reinterpret_cast<const char16_t *>(note.utf16()), note.size()) || !put(lineEnd, 2))
+            return false;
+    }
+    return flush();
+}
+
+} // namespace
+
 QByteArray EncodeStackBytes(const QStringList &notes)
 {
     qsizetype units = 1;
     for (const QString &note : notes)
         units += note.size() + 2;
-    QByteArray out(units * 2, Qt::Uninitialized);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    *dst++ = 0xFEFF;
-    for (const QString &note : notes) {
-        std::memcpy(dst, note.utf16(), note.size() * 2);
-        dst += note.size();
-        *dst++ = u'\r';
-        *dst++ = u'\n';
-    }
-    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
-        for (qsizetype i = 0; i + 1 < out.size(); i += 2)
-            std::swap(out[i], out[i + 1]);
-    }
+    QByteArray out;
+    out.reserve(units * 2);
+    encodeStack(notes, [&](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
 }
 
@@ -223,34 +273,97 @@ bool ReadStackFile(const QString &path, QStringList &notes, QString *error)
     return true;
 }
 
+namespace {
+
+// A safe replace fed piece by piece: a temporary file in the target's folder
+// that is flushed to disk and renamed over the target on commit.
+class SafeReplace
+{
+public:
+    explicit SafeReplace(const QString &path) : m_path(path), m_file(path) {}
+
+    bool open(QString *error)
+    {
+        const QFileInfo info(m_path);
+        if (info.isDir())
+            return fail(systemError(EISDIR), error);
+        if (info.exists() && IsWriteProtected(m_path))
+            return fail(systemError(EACCES), error);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail(m_file.errorString(), error);
+        return true;
+    }
+
+    bool write(QByteArrayView piece, QString *error)
+    {
+        if (m_file.write(piece.data(), piece.size()) != piece.size()) {
+            const QString why = m_file.errorString();
+            m_file.cancelWriting();
+            return fail(why, error);
+        }
+#ifdef __linux__
+        // Start the disk on what is written so far; the flush in commit then
+        // waits for the last piece only, not for the whole file.
+        if (piece.size() >= kChunkBytes)
+            ::sync_file_range(m_file.handle(), m_written, piece.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_written += piece.size();
+        return true;
+    }
+
+    bool commit(QString *error)
+    {
+#ifdef __linux__
+        // Freeing the blocks of a large old file can take longer than writing
+        // the new one. Holding the old file open keeps that work out of the
+        // rename; the last close, on a thread of its own, frees them.
+        const int old = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#endif
+        const bool ok = m_file.commit();
+#ifdef __linux__
+        if (old >= 0)
+            std::thread([old] { ::close(old); }).detach();
+#endif
+        if (!ok)
+            return fail(m_file.errorString(), error);
+        return true;
+    }
+
+private:
+    bool fail(const QString &why, QString *error) const
+    {
+        if (error)
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(m_path, why);
+        return false;
+    }
+
+    QString m_path;
+    QSaveFile m_file;
+    qint64 m_written = 0;
+};
+
+} // namespace
+
 bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, why);
+    SafeReplace file(path);
+    if (!file.open(error))
         return false;
-    };
-    const QFileInfo info(path);
-    if (info.isDir())
-        return fail(systemError(EISDIR));
-    if (info.exists() && IsWriteProtected(path))
-        return fail(systemError(EACCES));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    for (qsizetype at = 0; at < bytes.size(); at += kChunkBytes) {
+        if (!file.write(QByteArrayView(bytes).sliced(at, std::min(kChunkBytes, bytes.size() - at)), error))
+            return false;
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return file.commit(error);
 }
 
 bool WriteStackFile(const QString &path, const QStringList &notes, QString *error)
 {
-    return WriteFileSafely(path, EncodeStackBytes(notes), error);
+    SafeReplace file(path);
+    if (!file.open(error))
+        return false;
+    if (!encodeStack(notes, [&](QByteArrayView piece) { return file.write(piece, error); }))
+        return false;
+    return file.commit(error);
 }
 
 namespace {

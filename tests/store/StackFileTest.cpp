@@ -167,31 +167,56 @@ TEST(StackFile, saveKeepsPermissionBits)
     EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
 }
 
-// The file size limit makes the write fail half-way as a full disk would.
-TEST(StackFile, saveFailsHalfway_keepsOldFile)
+// A stack bigger than the pieces a save writes at a time: notes that straddle
+// a piece boundary and one note longer than a whole piece come out exactly.
+TEST(StackFile, largeStackIsWrittenByteForByte)
 {
     TempFolder dir;
-    const QString path = dir.file(QStringLiteral("F.fvs"));
-    const QByteArray old = stackBytes({QStringLiteral("old note")});
-    writeBytes(path, old);
-    QStringList big;
-    for (int i = 0; i < 2000; ++i)
-        big << QStringLiteral("a longer note that makes the file grow past the limit %1").arg(i);
+    const QString path = dir.file(QStringLiteral("Big.fvs"));
+    QStringList notes;
+    for (int i = 0; i < 40000; ++i)
+        notes << QStringLiteral("note %1 ").arg(i).repeated(1 + i % 7) + kDel + QStringLiteral("\u05E9\U0001F600");
+    notes.insert(20000, QString(3'000'001, QChar(u'\u05D0')));
+    notes << QString();
+    const QByteArray expected = stackBytes(notes);
+    ASSERT_GT(expected.size(), 8 << 20);
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    QString error;
-    const bool ok = WriteStackFile(path, big, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_TRUE(WriteStackFile(path, notes));
+    EXPECT_TRUE(readBytes(path) == expected);
+    EXPECT_TRUE(EncodeStackBytes(notes) == expected);
+    ASSERT_TRUE(WriteFileSafely(path, expected));
+    EXPECT_TRUE(readBytes(path) == expected);
+}
 
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("F.fvs")});
+// The file size limit makes the write fail half-way as a full disk would: in
+// the first piece written, and after several pieces are already on disk.
+TEST(StackFile, saveFailsHalfway_keepsOldFile)
+{
+    for (const rlim_t limit : {rlim_t(4096), rlim_t(9) << 20}) {
+        SCOPED_TRACE(limit);
+        TempFolder dir;
+        const QString path = dir.file(QStringLiteral("F.fvs"));
+        const QByteArray old = stackBytes({QStringLiteral("old note")});
+        writeBytes(path, old);
+        QStringList big;
+        for (int i = 0; i < 200000; ++i)
+            big << QStringLiteral("a longer note that makes the file grow past the limit %1").arg(i);
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString error;
+        const bool ok = WriteStackFile(path, big, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(readBytes(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("F.fvs")});
+    }
 }
 
 TEST(StackFile, fileSize)
