@@ -79,12 +79,16 @@ void OpenStackInWindow(benchmark::State &state)
     TForm1 form({&platform, &clock, {}});
     form.show();
     QApplication::processEvents();
+    // The memory of one open stack; the timed opens below read the next copy
+    // before they let go of the last, so they would count it twice.
     const long before = bench::residentKilobytes();
+    form.stackCommands->OpenStack(path, -1);
+    QApplication::processEvents();
+    const long after = bench::residentKilobytes();
     for (auto _ : state) {
         form.stackCommands->OpenStack(path, -1);
         QApplication::processEvents();
     }
-    const long after = bench::residentKilobytes();
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["open_stack_MB"] = double(after - before) / 1000.0;
     state.counters["memory_x_file"] = double(after - before) * 1000.0 / double(QFileInfo(path).size());
