@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -210,6 +211,8 @@ FileLinkTarget ReadFileLink(const QString &linkText, const LinkFolders &folders,
         target.kind = FileLinkKind::Stack;
     return target;
 }
+
+QStringList ProgramLinkArguments(const QString &parameters) { return QProcess::splitCommand(parameters.trimmed()); }
 
 QString FileLinkPath(const QString &linkText, const LinkFolders &folders, const LinkMarkers &markers)
 {

@@ -98,6 +98,12 @@ struct FileLinkTarget {
 // program is its parameter text.
 FileLinkTarget ReadFileLink(const QString &linkText, const LinkFolders &folders, const LinkMarkers &markers);
 
+// The parameter text of a program link as the argument list the program is
+// started with (split at blanks; double quotes hold a text with blanks together).
+// A program link never goes through a shell, so no text of a note can change
+// what is run.
+QStringList ProgramLinkArguments(const QString &parameters);
+
 // The expanded path of a file link without telling its form: "file:" removed
 // (every occurrence, any case), blank markers made blanks, variables expanded.
 QString FileLinkPath(const QString &linkText, const LinkFolders &folders, const LinkMarkers &markers);

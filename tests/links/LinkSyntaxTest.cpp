@@ -283,3 +283,11 @@ TEST(LinkSyntax, matchPathCase_findsExistingNamesAndKeepsTheRest)
     EXPECT_EQ(MatchPathCase(tmp.file(u"docs/Missing/beach.jpg"_s)), tmp.file(u"Docs/Missing/beach.jpg"_s));
     EXPECT_EQ(MatchPathCase(u"relative/path"_s), u"relative/path"_s);
 }
+
+TEST(LinkSyntax, programArguments_noShellMeaning)
+{
+    EXPECT_EQ(ProgramLinkArguments(u" -q /tmp/a b"_s), (QStringList{u"-q"_s, u"/tmp/a"_s, u"b"_s}));
+    EXPECT_EQ(ProgramLinkArguments(u" \"/tmp/My Docs/x.txt\" ; rm -rf ~ $(id)"_s),
+              (QStringList{u"/tmp/My Docs/x.txt"_s, u";"_s, u"rm"_s, u"-rf"_s, u"~"_s, u"$(id)"_s}));
+    EXPECT_TRUE(ProgramLinkArguments(QString()).isEmpty());
+}
