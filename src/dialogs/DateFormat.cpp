@@ -17,6 +17,31 @@ int runLength(const QString &f, qsizetype i)
 
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
+// The first character of a locale pattern that is neither a letter, a blank nor
+// a quote: the separator the locale puts between the parts.
+QChar separatorOf(const QString &pattern, QChar fallback)
+{
+    for (const QChar c : pattern) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'') && c != QLatin1Char('"'))
+            return c;
+    }
+    return fallback;
+}
+
+// The locale's long time without the time zone.
+QString longTime(const QLocale &locale, const QTime &time)
+{
+    QString pattern = locale.timeFormat(QLocale::LongFormat);
+    pattern.remove(QLatin1Char('t'));
+    return locale.toString(time, pattern.trimmed());
+}
+
+// "AM/PM" keeps the case of the format's first letter.
+QString marker(const QString &text, QChar formatLetter)
+{
+    return formatLetter.isUpper() ? text.toUpper() : text.toLower();
+}
+
 } // namespace
 
 QString FormatDateTimeText(const QString &format, const QDateTime &when)
@@ -27,7 +52,13 @@ QString FormatDateTimeText(const QString &format, const QDateTime &when)
     QString out;
     bool afterHour = false;
     const bool twelveHour = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive)
-                            || format.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+                            || format.contains(QLatin1String("a/p"), Qt::CaseInsensitive)
+                            || format.contains(QLatin1String("ampm"), Qt::CaseInsensitive);
+    const bool cLocale = locale.language() == QLocale::C;
+    const QChar dateSeparator = cLocale ? QLatin1Char('/')
+                                        : separatorOf(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+    const QChar timeSeparator = cLocale ? QLatin1Char(':')
+                                        : separatorOf(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
     qsizetype i = 0;
     while (i < format.size()) {
         const QChar c = format.at(i);
@@ -43,13 +74,28 @@ QString FormatDateTimeText(const QString &format, const QDateTime &when)
             continue;
         }
         if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-            out += time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+            out += marker(time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"), c);
             i += 5;
             continue;
         }
         if (format.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-            out += time.hour() < 12 ? QStringLiteral("a") : QStringLiteral("p");
+            out += marker(time.hour() < 12 ? QStringLiteral("a") : QStringLiteral("p"), c);
             i += 3;
+            continue;
+        }
+        if (format.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) {
+            out += time.hour() < 12 ? locale.amText() : locale.pmText();
+            i += 4;
+            continue;
+        }
+        if (c == QLatin1Char('/')) {
+            out += dateSeparator;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char(':')) {
+            out += timeSeparator;
+            ++i;
             continue;
         }
         const int n = runLength(format, i);
@@ -60,8 +106,12 @@ QString FormatDateTimeText(const QString &format, const QDateTime &when)
                 out += two(date.day());
             else if (n == 3)
                 out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
-            else
+            else if (n == 4)
                 out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            else if (n == 5)
+                out += locale.toString(date, QLocale::ShortFormat);
+            else
+                out += locale.toString(date, QLocale::LongFormat);
             afterHour = false;
         } else if (lc == QLatin1Char('m')) {
             if (afterHour && n <= 2) {
@@ -94,6 +144,11 @@ QString FormatDateTimeText(const QString &format, const QDateTime &when)
             out += n == 1 ? QString::number(time.minute()) : two(time.minute());
         } else if (lc == QLatin1Char('s')) {
             out += n == 1 ? QString::number(time.second()) : two(time.second());
+        } else if (lc == QLatin1Char('t')) {
+            out += n == 1 ? locale.toString(time, QLocale::ShortFormat) : longTime(locale, time);
+        } else if (lc == QLatin1Char('c')) {
+            for (int k = 0; k < n; ++k)
+                out += locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + longTime(locale, time);
         } else if (lc == QLatin1Char('z')) {
             out += n >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
         } else {

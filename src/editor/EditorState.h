@@ -10,6 +10,7 @@ struct EditorState {
     bool EditorChanged = false; // the editor text was changed since it was entered
     bool SpellPending = false;  // changed and still waiting for the spell check
     int findPosition = 0;       // where the next find in the note starts
+    int fieldPosition = 0;      // where the next search for the field mark starts
     QString LastSelectedText;
     QString InsertModeText = QStringLiteral("INS");
     bool SpecialCharsShown = false;

@@ -9,6 +9,7 @@
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
+#include "app/ui/TemplateCommands.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
@@ -460,7 +461,11 @@ void SettingsCommands::loadHistoriesStep()
     f.filterCommands->loadFilterHistory();
     f.searchCommands->loadSearchHistory();
 }
-void SettingsCommands::buildTemplatesMenuStep() {}
+void SettingsCommands::buildTemplatesMenuStep()
+{
+    f.templateCommands->BuildTemplatesMenu();
+    f.templateCommands->updateCounterIndicators();
+}
 void SettingsCommands::loadAutoCorrectionStep() {}
 void SettingsCommands::loadUserMenusStep() {}
 void SettingsCommands::loadNoteHotkeysStep() {}

@@ -261,6 +261,7 @@ void StackCommands::ShowNote(int noteIndex)
     if (f.TnTRichEditURL1->hasFocus())
         f.VST1->setFocus();
     f.editor.findPosition = 0;
+    f.editor.fieldPosition = 0;
     const QString text = NoteToEditorText(f.stack.NoteLines.at(noteIndex));
     const QSignalBlocker blocker(f.TnTRichEditURL1);
     f.TnTRichEditURL1->setText(text);

@@ -11,6 +11,7 @@
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
+#include "app/ui/TemplateCommands.h"
 #include "app/ui/MarksCommands.h"
 #include "app/ui/NoteCommands.h"
 #include "app/ui/SortCommands.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     sortCommands = std::make_unique<SortCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
     globalSearch = std::make_unique<GlobalSearchCommands>(*this);
+    templateCommands = std::make_unique<TemplateCommands>(*this);
 
     stackCommands->registerCommands();
     stacksList->registerCommands();
@@ -103,6 +105,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     sortCommands->registerCommands();
     searchCommands->registerCommands();
     globalSearch->registerCommands();
+    templateCommands->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -267,6 +270,9 @@ void TForm1::buildMenus()
     addToMenu(notesMenu, {"miItemNeu", "miItemMut", "miItemDel", "-", "miTop1", "miUp1", "miDown1", "miBottom1", "-",
                           "miItemDup", "miJoin", "miSplit", "miRollUp", "miRollback", "-", "miItemCopy", "miItemMove"});
     addToMenu(stackMenu, {"-", "miStkSort", "miDuplicates", "miCompare", "miListe"});
+    menuBar()->insertAction(helpMenu->menuAction(), action(QStringLiteral("Templates1")));
+    menuBar()->addAction(action(QStringLiteral("countA")));
+    menuBar()->addAction(action(QStringLiteral("dcountA")));
     addToMenu(notesList->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
 }
 

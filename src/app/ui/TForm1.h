@@ -38,6 +38,7 @@ class ShellCommands;
 class StackCommands;
 class StacksListCommands;
 class TagsCommands;
+class TemplateCommands;
 class MarksCommands;
 class NoteCommands;
 class SortCommands;
@@ -118,6 +119,7 @@ public:
     std::unique_ptr<BackupCommands> backupCommands;
     std::unique_ptr<NoteCommands> noteCommands;
     std::unique_ptr<SortCommands> sortCommands;
+    std::unique_ptr<TemplateCommands> templateCommands;
 
 signals:
     // The exit sequence has run; the program should end now.
