@@ -3,6 +3,7 @@
 #include "lists/ListFile.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -66,4 +67,51 @@ TEST(ListFileTest, commentRule)
     EXPECT_TRUE(IsCommentOrEmpty(QStringLiteral(" \t; x")));
     EXPECT_TRUE(IsCommentOrEmpty(QStringLiteral("\x01 ")));
     EXPECT_FALSE(IsCommentOrEmpty(QStringLiteral(" a;")));
+}
+
+TEST(ListFileTest, unicodeListReadsEveryMarkOfStacks)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("Templates.fvl"));
+    const QStringList expected{QStringLiteral("\u00C4~x"), QStringLiteral("b")};
+    const QByteArray cases[] = {
+        QByteArray("\xEF\xBB\xBF\xC3\x84~x\nb", 10),        // UTF-8 with mark, LF only, no final line end
+        QByteArray("\xFE\xFF\x00\xC4\x00~\x00x\x00\r\x00\n\x00" "b", 15), // UTF-16BE
+        QByteArray("\xC4~x\r\nb\r\n"),                      // no mark: single-byte
+    };
+    for (const QByteArray &bytes : cases) {
+        writeBytes(path, bytes);
+        QStringList entries;
+        ASSERT_TRUE(ReadUnicodeList(path, entries));
+        EXPECT_EQ(entries, expected) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(ListFileTest, ansiListTakesNoMark)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("MacroMenu.fvl"));
+    // a single-byte list is read as it stands: mark bytes are characters
+    writeBytes(path, QByteArray("\xEF\xBB\xBF" "a\r\nb\rc\n"));
+    QStringList entries;
+    ASSERT_TRUE(ReadAnsiList(path, entries));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("\u00EF\u00BB\u00BF" "a"), QStringLiteral("b"), QStringLiteral("c")}));
+    writeBytes(path, QByteArray("\xFF\xFE" "a\r\n"));
+    ASSERT_TRUE(ReadAnsiList(path, entries));
+    EXPECT_EQ(entries, QStringList{QStringLiteral("\u00FF\u00FE" "a")});
+}
+
+TEST(ListFileTest, writeRefused_keepsOldFile)
+{
+    TempFolder dir;
+    for (const bool unicode : {true, false}) {
+        const QString path = dir.file(unicode ? QStringLiteral("U.fvl") : QStringLiteral("A.fvl"));
+        writeBytes(path, "old\r\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QString error;
+        const QStringList entries{QStringLiteral("new")};
+        EXPECT_FALSE(unicode ? WriteUnicodeList(path, entries, &error) : WriteAnsiList(path, entries, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+    }
 }
