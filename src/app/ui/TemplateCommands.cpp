@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,7 +32,22 @@ constexpr QChar kBreak(0x7F);
 
 } // namespace
 
-TemplateCommands::TemplateCommands(TForm1 &form) : f(form) {}
+TemplateCommands::TemplateCommands(TForm1 &form) : f(form) { f.TnTRichEditURL1->installEventFilter(this); }
+
+bool TemplateCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // Alt+N in the editor is "Counter (daily)", not the access key of a menu
+    if (watched == f.TnTRichEditURL1 && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_N && key->modifiers() == Qt::AltModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                f.trigger(u"miCounterdaily"_s);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TemplateCommands::registerCommands()
 {

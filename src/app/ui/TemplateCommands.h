@@ -58,6 +58,9 @@ public:
     // Templates menu is rebuilt after it returns.
     std::function<void(const QString &title, const QString &path)> openTemplatesEditor;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setCounters(int counter, int daily);
     void insertAtCaret(const QString &text);
