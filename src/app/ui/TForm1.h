@@ -30,6 +30,7 @@ class Clock;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
+class ListEditorCommands;
 class NotesListCommands;
 class NotesListModel;
 class Platform;
@@ -119,6 +120,7 @@ public:
     std::unique_ptr<BackupCommands> backupCommands;
     std::unique_ptr<NoteCommands> noteCommands;
     std::unique_ptr<SortCommands> sortCommands;
+    std::unique_ptr<ListEditorCommands> listEditorCommands;
     std::unique_ptr<TemplateCommands> templateCommands;
 
 signals:
