@@ -273,7 +273,7 @@ TEST_F(TForm7Test, toolsOutsideTheMode_doNothing)
 {
     writeBytes(dir.file(QStringLiteral("List.fvl")), stackBytes({QStringLiteral("a"), QStringLiteral("b")}));
     TForm7 &w = open(TForm7::PlainNoBreakMode);
-    setCaret(1, 1);
+    setCaret(1, 0);
     key(Qt::Key_Return, Qt::ControlModifier);
     key(Qt::Key_D, Qt::ControlModifier);
     key(Qt::Key_Delete, Qt::ControlModifier); // "Clear" belongs to the batch list

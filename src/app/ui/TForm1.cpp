@@ -4,6 +4,7 @@
 #include "app/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
+#include "app/ui/ListEditorCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     sortCommands = std::make_unique<SortCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
     globalSearch = std::make_unique<GlobalSearchCommands>(*this);
+    listEditorCommands = std::make_unique<ListEditorCommands>(*this);
     templateCommands = std::make_unique<TemplateCommands>(*this);
 
     stackCommands->registerCommands();
@@ -105,6 +107,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     sortCommands->registerCommands();
     searchCommands->registerCommands();
     globalSearch->registerCommands();
+    listEditorCommands->registerCommands();
     templateCommands->registerCommands();
 
     buildMenus();
@@ -255,6 +258,11 @@ void TForm1::buildMenus()
         menu->setObjectName(QString::fromLatin1(quick));
         menu->menuAction()->setEnabled(false);
     }
+    QMenu *editorsMenu = menuBar()->addMenu(tr("&Editors"));
+    editorsMenu->setObjectName(QStringLiteral("Editors1"));
+    addToMenu(editorsMenu, {"miEditPick", "miEditTempl", "-", "EditQuickLinks1", "EditQuickFilters1", "Macros1",
+                            "Editusermenu1", "-", "Editbatch", "Editopenwith1", "Replacefileeditor1",
+                            "Editautocorrection1", "Editanniversary1"});
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});
