@@ -6,6 +6,7 @@
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/ListEditorCommands.h"
 #include "app/ui/NotesListCommands.h"
+#include "app/ui/ReplaceCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     globalSearch = std::make_unique<GlobalSearchCommands>(*this);
     listEditorCommands = std::make_unique<ListEditorCommands>(*this);
     templateCommands = std::make_unique<TemplateCommands>(*this);
+    replaceCommands = std::make_unique<ReplaceCommands>(*this);
 
     stackCommands->registerCommands();
     stacksList->registerCommands();
@@ -109,6 +111,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     globalSearch->registerCommands();
     listEditorCommands->registerCommands();
     templateCommands->registerCommands();
+    replaceCommands->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -278,6 +281,7 @@ void TForm1::buildMenus()
     addToMenu(notesMenu, {"miItemNeu", "miItemMut", "miItemDel", "-", "miTop1", "miUp1", "miDown1", "miBottom1", "-",
                           "miItemDup", "miJoin", "miSplit", "miRollUp", "miRollback", "-", "miItemCopy", "miItemMove"});
     addToMenu(stackMenu, {"-", "miStkSort", "miDuplicates", "miCompare", "miListe"});
+    addToMenu(stackMenu, {"-", "miReplace", "miReplaceFile"});
     menuBar()->insertAction(helpMenu->menuAction(), action(QStringLiteral("Templates1")));
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
@@ -327,6 +331,7 @@ void TForm1::buildToolBars()
     toolButton(ToolBar1, QStringLiteral("ToolButton45"), QStringLiteral("miFilterBmk"));
     toolButton(ToolBar1, QStringLiteral("ToolButton30"), QStringLiteral("miAlarm"));
     toolButton(ToolBar1, QStringLiteral("ToolButton90"), QStringLiteral("miCompare"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton51"), QStringLiteral("miReplace"));
     ToolBar1->addSeparator();
     for (const char *button : {"ToolButton53", "ToolButton55", "ToolButton58", "ToolButton60", "ToolButton94",
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})

@@ -34,6 +34,7 @@ class ListEditorCommands;
 class NotesListCommands;
 class NotesListModel;
 class Platform;
+class ReplaceCommands;
 class SearchCommands;
 class ShellCommands;
 class StackCommands;
@@ -122,6 +123,7 @@ public:
     std::unique_ptr<SortCommands> sortCommands;
     std::unique_ptr<ListEditorCommands> listEditorCommands;
     std::unique_ptr<TemplateCommands> templateCommands;
+    std::unique_ptr<ReplaceCommands> replaceCommands;
 
 signals:
     // The exit sequence has run; the program should end now.
