@@ -123,6 +123,12 @@ TEST_F(ReplaceCommandsTest, editedNoteOnly_replacedSavedAndRemembered)
     EXPECT_EQ(h.stackOnDisk(u"Home"_s), stackBytes(stored({u"Alpha gamma|gamma two|"_s, u"beta elsewhere|"_s})));
     EXPECT_EQ(f.searchCommands->history[SearchHistory::ReplaceSearch].value(0), u"beta"_s);
     EXPECT_EQ(f.searchCommands->history[SearchHistory::ReplaceWith].value(0), u"gamma"_s);
+    // the two boxes are the third and fourth block of the search history file
+    h.exit();
+    SearchHistory onDisk;
+    ASSERT_TRUE(LoadSearchHistory(h.home() + u"SearchHistory.fvl"_s, kDefaultHistorySize, onDisk));
+    EXPECT_EQ(onDisk[SearchHistory::ReplaceSearch], QStringList{u"beta"_s});
+    EXPECT_EQ(onDisk[SearchHistory::ReplaceWith], QStringList{u"gamma"_s});
 }
 
 TEST_F(ReplaceCommandsTest, caseSensitiveAndOnlyFirst)

@@ -56,8 +56,16 @@ QToolButton *makeButton(const QString &name, const QString &caption, const QKeyS
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
-    button->setShortcut(key);
     button->setFocusPolicy(Qt::NoFocus); // the field keeps the focus and its caret
+    // the key is an action of the window: a button's own shortcut would be
+    // replaced whenever its caption changes
+    auto *shortcut = new QAction(parent);
+    shortcut->setShortcut(key);
+    parent->addAction(shortcut);
+    QObject::connect(shortcut, &QAction::triggered, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
     return button;
 }
 

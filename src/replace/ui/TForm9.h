@@ -90,12 +90,13 @@ public:
 
     // "From:" holds the focus: the line and end buttons act on it.
     bool fromActive() const { return m_fromActive; }
+    // Follows the focus; captions and the "# Cntr." button go with it.
+    void setFromActive(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setFromActive(bool on);
     QComboBox *focusedField() const;
     void insertAtCaret(QComboBox *field, const QString &text);
     void focusTo();
