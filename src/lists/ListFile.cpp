@@ -49,8 +49,25 @@ bool ReadAnsiList(const QString &path, QStringList &entries, QString *error)
     bool missing = false;
     if (!readBytes(path, bytes, missing, error))
         return false;
-    if (!missing)
-        entries = SplitStackText(DecodeWindows1252(bytes)).notes;
+    if (missing)
+        return true;
+    // read line by line: a line ends at CR LF, a lone CR or a lone LF; a NUL is a
+    // character like any other and does not end the list
+    const QString text = DecodeWindows1252(bytes);
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        entries.append(text.mid(start, i - start));
+        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size())
+        entries.append(text.mid(start));
     return true;
 }
 

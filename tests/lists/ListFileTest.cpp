@@ -115,3 +115,14 @@ TEST(ListFileTest, writeRefused_keepsOldFile)
         EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
     }
 }
+
+TEST(ListFileTest, ansiListReadLineByLine_nulDoesNotEndIt)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("Folcopy.fvl"));
+    writeBytes(path, QByteArray("/a\0b|/t/\r\n/c|/t/\n\n/d|/t/\r/e", 27));
+    QStringList entries;
+    ASSERT_TRUE(ReadAnsiList(path, entries));
+    EXPECT_EQ(entries, (QStringList{QString::fromLatin1("/a\0b|/t/", 8), QStringLiteral("/c|/t/"), QString(),
+                                    QStringLiteral("/d|/t/"), QStringLiteral("/e")}));
+}

@@ -422,3 +422,15 @@ TEST_F(TForm7Test, widthAndHeight_askedWithTheCurrentValue)
     EXPECT_EQ(w.height(), 300);
     EXPECT_FALSE(w.isChanged());
 }
+
+TEST_F(TForm7Test, singleByteListWithNul_keepsEveryLineThroughAnEdit)
+{
+    writeBytes(dir.file(QStringLiteral("Folcopy.fvl")), QByteArray("/a\0b|/t/\r\n/c|/t/\r\n", 18));
+    TForm7 &w = open(TForm7::BatchMode, QStringLiteral("Folcopy.fvl"));
+    area()->moveCursor(QTextCursor::End);
+    key(Qt::Key_Return);
+    QTest::keyClicks(area(), QStringLiteral("/d|/t/"));
+    closeAnswering(QStringLiteral("1"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readBytes(path), QByteArray("/a\0b|/t/\r\n/c|/t/\r\n/d|/t/\r\n", 26));
+}
