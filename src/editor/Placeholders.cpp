@@ -91,13 +91,13 @@ QString formatSection(const QString &section, const QString &magnitude)
         if (t.kind == NumberToken::IntegerDigit || t.kind == NumberToken::FractionDigit)
             anyPosition = true;
     }
-    if (!anyPosition)
-        return [&] {
-            QString out;
-            for (const NumberToken &t : tokens)
-                out += t.text;
-            return out;
-        }();
+    if (!anyPosition) {
+        // a section without digit positions is its text alone
+        QString out;
+        for (const NumberToken &t : tokens)
+            out += t.text;
+        return out;
+    }
 
     QString digits = magnitude;
     if (digits.size() < minimumDigits)
