@@ -258,6 +258,8 @@ TEST_F(ListEditorCommandsTest, replaceFiles_chosenFileOpensInPlainMode)
     EXPECT_EQ(choice.initialPath, h.data() + QStringLiteral("*.rpl"));
     EXPECT_EQ(choice.filter, QStringLiteral("Replace file (*.rpl)|*.rpl"));
 
+    ASSERT_NE(h.form->action(QStringLiteral("miReplaceFile")), nullptr);
+    EXPECT_FALSE(h.form->action(QStringLiteral("miReplaceFile"))->isEnabled());
     const QString file = h.data() + QStringLiteral("Names.rpl");
     h.dialogs.chooseFile(file);
     int mode = -1;
@@ -270,6 +272,8 @@ TEST_F(ListEditorCommandsTest, replaceFiles_chosenFileOpensInPlainMode)
     });
     EXPECT_EQ(mode, int(TForm7::PlainMode));
     EXPECT_EQ(readBytes(file), stackBytes({QStringLiteral("old") + QChar(0x7F) + QStringLiteral("new")}));
+    // the first replace file of the data folder makes "Replace from file" available
+    EXPECT_TRUE(h.form->action(QStringLiteral("miReplaceFile"))->isEnabled());
 }
 
 TEST_F(ListEditorCommandsTest, editedNote_isStoredBeforeTheEditorOpens)
