@@ -4,6 +4,7 @@
 #include "app/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
+#include "app/ui/LinkCommands.h"
 #include "app/ui/ListEditorCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ReplaceCommands.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     listEditorCommands = std::make_unique<ListEditorCommands>(*this);
     templateCommands = std::make_unique<TemplateCommands>(*this);
     replaceCommands = std::make_unique<ReplaceCommands>(*this);
+    linkCommands = std::make_unique<LinkCommands>(*this);
 
     stackCommands->registerCommands();
     stacksList->registerCommands();
@@ -112,6 +114,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     listEditorCommands->registerCommands();
     templateCommands->registerCommands();
     replaceCommands->registerCommands();
+    linkCommands->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -266,6 +269,9 @@ void TForm1::buildMenus()
     addToMenu(editorsMenu, {"miEditPick", "miEditTempl", "-", "EditQuickLinks1", "EditQuickFilters1", "Macros1",
                             "Editusermenu1", "-", "Editbatch", "Editopenwith1", "Replacefileeditor1",
                             "Editautocorrection1", "Editanniversary1"});
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->setObjectName(QStringLiteral("View1"));
+    addToMenu(viewMenu, {"mibrowser", "miCopyDirectly", "miOnline"});
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});

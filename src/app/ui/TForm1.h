@@ -30,6 +30,7 @@ class Clock;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
+class LinkCommands;
 class ListEditorCommands;
 class NotesListCommands;
 class NotesListModel;
@@ -124,6 +125,7 @@ public:
     std::unique_ptr<ListEditorCommands> listEditorCommands;
     std::unique_ptr<TemplateCommands> templateCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
+    std::unique_ptr<LinkCommands> linkCommands;
 
 signals:
     // The exit sequence has run; the program should end now.
