@@ -10,6 +10,7 @@
 #include "app/ui/SearchCommands.h"
 #include "app/ui/TemplateCommands.h"
 #include "replace/ui/TForm9.h"
+#include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
@@ -352,6 +353,35 @@ TEST_F(ReplaceCommandsTest, allStacks_writeFailureIsReportedAndOthersStillDone)
     EXPECT_EQ(h.stackOnDisk(u"Home"_s), stackBytes(stored(QStringList{u"the|"_s})));
     EXPECT_EQ(h.dialogs.waitBoxesClosed, 1);
     (void)f;
+}
+
+TEST_F(ReplaceCommandsTest, allStacksSharedData_skipsStacksOfOtherUsersAndKeepsOwnLock)
+{
+    writeStacksList({u"Home"_s, u"Other"_s});
+    h.writeStack(u"Other"_s, stored(QStringList{u"teh|"_s}));
+    TForm1 &f = start({u"teh|"_s});
+    f.settings.setNumber(u"Global"_s, u"net"_s, 2);
+    const QString home = h.data() + u"Home.fvs"_s;
+    const QString other = h.data() + u"Other.fvs"_s;
+    SetFileLock(home);  // the open stack, locked by us
+    SetFileLock(other); // another user has it open
+    h.dialogs.answer(u"1"_s);
+    whenShown<TForm9>([](TForm9 &d) {
+        d.setFromText(u"teh"_s);
+        d.setToText(u"the"_s);
+        // the box is off while "net" is 2; forced on here to show that the loop
+        // itself never writes a stack another user holds
+        d.CheckBox3->setEnabled(true);
+        d.CheckBox3->click();
+        d.Button1->click();
+    });
+    f.trigger(u"miReplace"_s);
+    EXPECT_EQ(h.stackOnDisk(u"Home"_s), stackBytes(stored(QStringList{u"the|"_s})));
+    EXPECT_TRUE(IsWriteProtected(home));
+    EXPECT_EQ(h.stackOnDisk(u"Other"_s), stackBytes(stored(QStringList{u"teh|"_s})));
+    EXPECT_EQ(h.dialogs.lastText(), kAllStacksFailed + u"Other: "_s + kStackLockedReason);
+    ClearFileLock(home);
+    ClearFileLock(other);
 }
 
 TEST_F(ReplaceCommandsTest, allStacks_stackCutAtNulIsNeverWritten)
