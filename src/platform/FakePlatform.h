@@ -26,7 +26,7 @@ public:
     bool openWithDefaultHandler(const QString &pathOrUrl) override
     {
         opened.append(pathOrUrl);
-        return true;
+        return openSucceeds;
     }
     QList<TopLevelWindow> topLevelWindows() override { return windows; }
     QString foregroundWindowTitle() override { return foregroundTitle; }
@@ -45,6 +45,7 @@ public:
     QList<Started> started;
     bool startSucceeds = true;
     QStringList opened;
+    bool openSucceeds = true; // false: the desktop has no handler for what is opened
     QList<TopLevelWindow> windows;
     QString foregroundTitle;
     QList<quint64> activated;

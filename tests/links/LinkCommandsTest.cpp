@@ -167,6 +167,32 @@ TEST_F(LinkCommandsTest, plainClickOnAFile_opensItWithTheDesktopOrTheOpenWithPro
     EXPECT_EQ(h.platform.started[0].workingFolder, h.home());
 }
 
+TEST_F(LinkCommandsTest, failedOpen_letsTheUserChooseTheProgram)
+{
+    const QString doc = fileOutside(u"Docs/data.xyz"_s, "x", kOld);
+    startWithNote(u"file:"_s + outside + u"Docs/data.xyz"_s);
+    makeProgram(h.home() + u"viewer"_s);
+    h.platform.openSucceeds = false;
+    h.dialogs.chooseFile(h.home() + u"viewer"_s);
+    clickOn(u"data"_s);
+    EXPECT_EQ(h.platform.opened, QStringList{doc});
+    ASSERT_EQ(h.platform.started.size(), 1);
+    EXPECT_EQ(h.platform.started[0].program, h.home() + u"viewer"_s);
+    EXPECT_EQ(h.platform.started[0].arguments, QStringList{doc});
+}
+
+TEST_F(LinkCommandsTest, openWithProgramThatCannotStart_fallsBackToTheDesktop)
+{
+    const QString doc = fileOutside(u"Docs/a.pdf"_s, "x", kOld);
+    makeProgram(h.home() + u"pdfview"_s);
+    writeBytes(h.home() + u"OpenWith.fvl"_s, "pdf|../pdfview\r\n");
+    startWithNote(u"file:"_s + outside + u"Docs/a.pdf"_s);
+    h.platform.startSucceeds = false;
+    clickOn(u"a.pdf"_s);
+    EXPECT_EQ(h.platform.started.size(), 1);
+    EXPECT_EQ(h.platform.opened, QStringList{doc});
+}
+
 TEST_F(LinkCommandsTest, programLink_startsTheProgramWithItsParameters)
 {
     makeProgram(h.home() + u"tool"_s);
@@ -246,6 +272,10 @@ TEST_F(LinkCommandsTest, altClickCopiesWithStructure_onlyOverAnOlderCopy)
     // no temporary file is left beside the copy
     EXPECT_EQ(QDir(target + outside.mid(1) + u"Docs/Sub"_s).entryList(QDir::Files), QStringList{u"report.txt"_s});
     EXPECT_EQ(readBytes(source), QByteArray("new text"));
+
+    // the chosen folder is offered again after a restart
+    h.exit();
+    EXPECT_TRUE(readBytes(h.home() + u"Folivo.ini"_s).contains((u"cpy="_s + target).toUtf8()));
 }
 
 TEST_F(LinkCommandsTest, altClickCopyOnlyTheFile_noOrEscLeavesTheTargetAlone)
