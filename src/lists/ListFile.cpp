@@ -25,15 +25,21 @@ bool readBytes(const QString &path, QByteArray &bytes, bool &missing, QString *e
 
 } // namespace
 
-bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error)
+bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error, bool *truncatedAtNul)
 {
     entries.clear();
+    if (truncatedAtNul)
+        *truncatedAtNul = false;
     QByteArray bytes;
     bool missing = false;
     if (!readBytes(path, bytes, missing, error))
         return false;
-    if (!missing)
-        entries = DecodeStackBytes(bytes).notes;
+    if (!missing) {
+        DecodedStack decoded = DecodeStackBytes(bytes);
+        entries = std::move(decoded.notes);
+        if (truncatedAtNul)
+            *truncatedAtNul = decoded.truncatedAtNul;
+    }
     return true;
 }
 

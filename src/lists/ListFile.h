@@ -9,7 +9,10 @@
 
 namespace folivo {
 
-bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error = nullptr);
+// A NUL ends the text of a Unicode list as it ends a stack; truncatedAtNul tells
+// that lines after it were not read.
+bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error = nullptr,
+                     bool *truncatedAtNul = nullptr);
 bool WriteUnicodeList(const QString &path, const QStringList &entries, QString *error = nullptr);
 bool ReadAnsiList(const QString &path, QStringList &entries, QString *error = nullptr);
 bool WriteAnsiList(const QString &path, const QStringList &entries, QString *error = nullptr);

@@ -434,3 +434,24 @@ TEST_F(TForm7Test, singleByteListWithNul_keepsEveryLineThroughAnEdit)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(readBytes(path), QByteArray("/a\0b|/t/\r\n/c|/t/\r\n/d|/t/\r\n", 26));
 }
+
+// A Unicode list ends at a NUL as a stack does: the user is told before an
+// edit is saved over the lines that were not read.
+TEST_F(TForm7Test, unicodeListWithNul_warnsThatTheRestWasNotRead)
+{
+    QByteArray bytes = stackBytes({QStringLiteral("one"), QStringLiteral("two")});
+    bytes.insert(8, QByteArray("\0\0", 2));
+    writeBytes(dir.file(QStringLiteral("List.fvl")), bytes);
+    open(TForm7::PlainMode);
+    EXPECT_EQ(dialogs.lastKind(), kWarning);
+    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("contains a NUL character")));
+    EXPECT_TRUE(dialogs.lastText().contains(path));
+    EXPECT_EQ(text(), QStringLiteral("one"));
+}
+
+TEST_F(TForm7Test, unicodeListWithoutNul_opensWithoutWarning)
+{
+    writeBytes(dir.file(QStringLiteral("List.fvl")), stackBytes({QStringLiteral("one"), QStringLiteral("two")}));
+    open(TForm7::PlainMode);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}

@@ -193,9 +193,16 @@ QAction *TForm7::makeButton(const QString &name, const QString &caption, const Q
 bool TForm7::load(QString *error)
 {
     QStringList lines;
-    const bool ok = singleByte() ? ReadAnsiList(m_path, lines, error) : ReadUnicodeList(m_path, lines, error);
+    bool cutAtNul = false;
+    const bool ok = singleByte() ? ReadAnsiList(m_path, lines, error)
+                                 : ReadUnicodeList(m_path, lines, error, &cutAtNul);
     if (!ok)
         return false;
+    if (cutAtNul) {
+        ShowDialog(kWarning, FormatMessage(tr("List  '%s'  contains a NUL character !\r\n\r\n"
+                                              "The text after it was not read; saving the list will drop it."),
+                                           m_path));
+    }
     m_loading = true;
     m_area->setPlainText(lines.join(QLatin1Char('\n')));
     m_loading = false;
