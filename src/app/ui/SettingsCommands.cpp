@@ -5,6 +5,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
+#include "app/ui/PickerCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
@@ -460,6 +461,7 @@ void SettingsCommands::loadHistoriesStep()
     f.visits->LoadVisits();
     f.filterCommands->loadFilterHistory();
     f.searchCommands->loadSearchHistory();
+    f.pickerCommands->loadClipboardHistory();
 }
 void SettingsCommands::buildTemplatesMenuStep()
 {
@@ -474,6 +476,7 @@ void SettingsCommands::saveHistoriesStep()
     f.visits->SaveVisits();
     f.filterCommands->saveFilterHistory();
     f.searchCommands->saveSearchHistory();
+    f.pickerCommands->saveClipboardHistory();
 }
 void SettingsCommands::saveStacksListStep() { f.stacksList->SaveStacksList(); }
 void SettingsCommands::saveTagsListStep() { f.tagsCommands->saveTagsList(); }

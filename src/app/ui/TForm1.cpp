@@ -7,6 +7,7 @@
 #include "app/ui/LinkCommands.h"
 #include "app/ui/ListEditorCommands.h"
 #include "app/ui/NotesListCommands.h"
+#include "app/ui/PickerCommands.h"
 #include "app/ui/ReplaceCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     templateCommands = std::make_unique<TemplateCommands>(*this);
     replaceCommands = std::make_unique<ReplaceCommands>(*this);
     linkCommands = std::make_unique<LinkCommands>(*this);
+    pickerCommands = std::make_unique<PickerCommands>(*this);
 
     stackCommands->registerCommands();
     stacksList->registerCommands();
@@ -115,6 +117,7 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     templateCommands->registerCommands();
     replaceCommands->registerCommands();
     linkCommands->registerCommands();
+    pickerCommands->registerCommands();
 
     buildMenus();
     buildToolBars();
@@ -341,6 +344,9 @@ void TForm1::buildToolBars()
     ToolBar1->addSeparator();
     for (const char *button : {"ToolButton53", "ToolButton55", "ToolButton58", "ToolButton60", "ToolButton94",
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})
+        toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
+    ToolBar1->addSeparator();
+    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
     toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));

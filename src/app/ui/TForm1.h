@@ -34,6 +34,7 @@ class LinkCommands;
 class ListEditorCommands;
 class NotesListCommands;
 class NotesListModel;
+class PickerCommands;
 class Platform;
 class ReplaceCommands;
 class SearchCommands;
@@ -126,6 +127,7 @@ public:
     std::unique_ptr<TemplateCommands> templateCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
     std::unique_ptr<LinkCommands> linkCommands;
+    std::unique_ptr<PickerCommands> pickerCommands;
 
 signals:
     // The exit sequence has run; the program should end now.
