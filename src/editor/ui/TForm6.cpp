@@ -41,12 +41,13 @@ TForm6::TForm6(QWidget *parent) : QDialog(parent, Qt::Tool)
     TntListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(TntListView1);
 
-    miUp = makeAction(this, u"miUp"_s, tr("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
-    miDown = makeAction(this, u"miDown"_s, tr("&Down"), QKeySequence(Qt::ALT | Qt::Key_Down));
-    miDelete = makeAction(this, u"miDelete"_s, tr("&Delete"), QKeySequence(Qt::Key_Delete));
-    miWidth = makeAction(this, u"miWidth"_s, tr("&Width"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    miHeight = makeAction(this, u"miHeight"_s, tr("&Height"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    miExit = makeAction(this, u"miExit"_s, tr("Exit"), QKeySequence(Qt::Key_Escape));
+    // named apart from the main window's commands, whose child this window is
+    miUp = makeAction(this, u"Up1"_s, tr("&Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    miDown = makeAction(this, u"Down1"_s, tr("&Down"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    miDelete = makeAction(this, u"Delete1"_s, tr("&Delete"), QKeySequence(Qt::Key_Delete));
+    miWidth = makeAction(this, u"Width1"_s, tr("&Width"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    miHeight = makeAction(this, u"Height1"_s, tr("&Height"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    miExit = makeAction(this, u"Exit1"_s, tr("Exit"), QKeySequence(Qt::Key_Escape));
     connect(miUp, &QAction::triggered, this, &TForm6::miUpClick);
     connect(miDown, &QAction::triggered, this, &TForm6::miDownClick);
     connect(miDelete, &QAction::triggered, this, &TForm6::miDeleteClick);
@@ -99,7 +100,7 @@ void TForm6::setHelpKey(const QKeySequence &key)
     if (key.isEmpty())
         return;
     if (!m_help) {
-        m_help = makeAction(this, u"miHelp"_s, tr("Help"), key);
+        m_help = makeAction(this, u"Help1"_s, tr("Help"), key);
         connect(m_help, &QAction::triggered, this, [this] {
             if (onHelp)
                 onHelp(kHelpTopic);
