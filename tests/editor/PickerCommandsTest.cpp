@@ -7,6 +7,7 @@
 #include "editor/ui/TForm6.h"
 #include "lists/ListFile.h"
 #include "lists/ui/TForm3.h"
+#include "lists/ui/TForm7.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -413,4 +415,36 @@ TEST_F(PickerCommandsTest, linkPickerCancelled_insertsNothing)
     f.trigger(u"miFolderPick"_s);
     EXPECT_EQ(editorText(), u"Note"_s);
     EXPECT_FALSE(f.editor.EditorChanged);
+}
+
+TEST_F(PickerCommandsTest, listEditor_getsTheMovedRowsAndItsSavedListIsWhatThePickerShows)
+{
+    writePicker({u"A~a"_s, u"B~b"_s});
+    TForm1 &f = startWith({u"Note"_s});
+    whenShown<TForm6>([&](TForm6 &w) {
+        w.TntListView1->setCurrentRow(0);
+        QTest::keyClick(w.TntListView1, Qt::Key_Down, Qt::AltModifier);
+        w.reject();
+    });
+    f.trigger(u"Picker1"_s);
+
+    QString shown;
+    whenShown<TForm7>([&](TForm7 &w) {
+        shown = w.textArea()->toPlainText();
+        w.textArea()->moveCursor(QTextCursor::End);
+        QTest::keyClick(w.textArea(), Qt::Key_Return);
+        QTest::keyClicks(w.textArea(), u"C~c"_s);
+        h.dialogs.answer(u"1"_s);
+        QTest::keyClick(w.textArea(), Qt::Key_Escape);
+    });
+    f.trigger(u"miEditPick"_s);
+    EXPECT_EQ(shown, u"B~b\nA~a"_s);
+
+    QStringList rows;
+    whenShown<TForm6>([&](TForm6 &w) {
+        rows = w.rows();
+        w.reject();
+    });
+    f.trigger(u"Picker1"_s);
+    EXPECT_EQ(rows, (QStringList{u"B~b"_s, u"A~a"_s, u"C~c"_s}));
 }

@@ -1,5 +1,6 @@
 #include "app/ui/PickerCommands.h"
 
+#include "app/ui/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/LinkCommands.h"
@@ -209,6 +210,13 @@ void PickerCommands::Picker1Click()
     w.setWindowTitle(u"Picker - "_s + (target == Target::Clipboard ? kToClipboard : kToCursor));
     w.setRows(owner.pickerEntries);
     w.setGridLines(f.settings.flag(u"View"_s, u"grd"_s));
+    const Settings &s = f.settings;
+    const QString font = u"Fnt4"_s;
+    Appearance::setFontAndColor(w.TntListView1,
+                                Appearance::fontFromSetting(s.text(font, u"Name"_s), s.number(font, u"Size"_s),
+                                                            s.number(font, u"Style"_s)),
+                                s.text(font, u"Color"_s));
+    Appearance::setBackground(w.TntListView1, s.text(u"Color"_s, u"Col5"_s));
     w.resize(qMax(50, f.settings.number(kWindow, u"ptw"_s)), qMax(50, f.settings.number(kWindow, u"pth"_s)));
     w.centre();
     w.TntListView1->setFocus();
