@@ -448,3 +448,15 @@ TEST_F(PickerCommandsTest, listEditor_getsTheMovedRowsAndItsSavedListIsWhatThePi
     f.trigger(u"Picker1"_s);
     EXPECT_EQ(rows, (QStringList{u"B~b"_s, u"A~a"_s, u"C~c"_s}));
 }
+
+TEST_F(PickerCommandsTest, readOnlyNote_takesNoPickedText)
+{
+    writePicker({u"Word~ABC"_s});
+    TForm1 &f = startWith({u"Note"_s});
+    f.trigger(u"miReadOnly"_s);
+    clickEditor(f);
+    ASSERT_TRUE(f.TnTRichEditURL1->isReadOnly());
+    pickRow(f, 0);
+    EXPECT_EQ(editorText(), u"Note"_s);
+    EXPECT_FALSE(f.editor.EditorChanged);
+}

@@ -149,8 +149,11 @@ PickerCommands::Target PickerCommands::targetOf(const QWidget *focused) const
     return Target::Clipboard;
 }
 
-void PickerCommands::insertIntoEditor(const QString &text)
+bool PickerCommands::insertIntoEditor(const QString &text)
 {
+    // a read-only note takes no picked text
+    if (f.TnTRichEditURL1->isReadOnly())
+        return false;
     TTnTRichEditURL *e = f.TnTRichEditURL1;
     QTextCursor c = e->textCursor();
     if (f.editor.InsertModeText == u"OVR"_s) {
@@ -161,6 +164,7 @@ void PickerCommands::insertIntoEditor(const QString &text)
     }
     c.insertText(text);
     e->setTextCursor(c);
+    return true;
 }
 
 void PickerCommands::markEditorChanged()
@@ -181,8 +185,8 @@ void PickerCommands::deliver(Target target, const QString &text)
 {
     switch (target) {
     case Target::Editor:
-        insertIntoEditor(text);
-        markEditorChanged();
+        if (insertIntoEditor(text))
+            markEditorChanged();
         break;
     case Target::SearchBox:
     case Target::GlobalSearchBox: {
@@ -334,8 +338,8 @@ void PickerCommands::miDateiPickClick()
     context.dateFormat = s.text(kGlobal, u"dat"_s);
     const QString text = InsertedLinkText(f.templateCommands->internalTemplate(4), ReadFileFacts(file), context);
     f.TnTRichEditURL1->setFocus();
-    insertIntoEditor(text);
-    markEditorChanged();
+    if (insertIntoEditor(text))
+        markEditorChanged();
     QDir::setCurrent(s.ProgramFolder);
 }
 
@@ -353,8 +357,8 @@ void PickerCommands::miFolderPickClick()
     const LinkFolders folders{s.DataFolder, s.FilesFolder, s.TempFolder, s.ProgramFolder, s.DriveRoot};
     const QString link = WriteFileLink(folder, folders, MarkersFromSettings(s.text(kGlobal, u"lnk"_s), s.text(kGlobal, u"spa"_s)));
     f.TnTRichEditURL1->setFocus();
-    insertIntoEditor(link);
-    markEditorChanged();
+    if (insertIntoEditor(link))
+        markEditorChanged();
     QDir::setCurrent(s.ProgramFolder);
 }
 

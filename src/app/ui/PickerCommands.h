@@ -61,7 +61,7 @@ protected:
 private:
     QString clipboardFile() const;
     QString pickerFile() const;
-    void insertIntoEditor(const QString &text);
+    bool insertIntoEditor(const QString &text);
     void markEditorChanged();
     bool editorFocused() const;
     // The editor's selection without a bookmark mark at the start of the note.
