@@ -460,3 +460,25 @@ TEST_F(PickerCommandsTest, readOnlyNote_takesNoPickedText)
     EXPECT_EQ(editorText(), u"Note"_s);
     EXPECT_FALSE(f.editor.EditorChanged);
 }
+
+TEST_F(PickerCommandsTest, lastRowDeleted_enterDoesNothingAndTheEmptyListIsWritten)
+{
+    writePicker({u"Only~o"_s});
+    TForm1 &f = startWith({u"Note"_s});
+    clickEditor(f);
+    bool stillOpen = false;
+    whenShown<TForm6>([&](TForm6 &w) {
+        h.dialogs.answer(u"1"_s);
+        QTest::keyClick(w.TntListView1, Qt::Key_Delete);
+        QTest::keyClick(w.TntListView1, Qt::Key_Return);
+        stillOpen = w.isVisible();
+        w.reject();
+    });
+    f.trigger(u"Picker1"_s);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(editorText(), u"Note"_s);
+    h.exit();
+    QStringList lines;
+    ASSERT_TRUE(ReadUnicodeList(pickerPath(), lines));
+    EXPECT_TRUE(lines.isEmpty() || lines == QStringList{QString()}) << lines.join(u'|').toStdString();
+}
