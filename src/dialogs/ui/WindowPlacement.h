@@ -7,4 +7,10 @@ namespace folivo {
 
 void CentreOverOwner(QWidget *window);
 
+// Ctrl+W and Ctrl+H of the list windows: ask for the window's width or height
+// in pixels (the current size as default) and resize it. Returns false, and
+// leaves the window as it is, for Esc, text that is no number, or a size of 0.
+bool AskWindowWidth(QWidget *window);
+bool AskWindowHeight(QWidget *window);
+
 } // namespace folivo

@@ -160,33 +160,16 @@ void TForm6::miDeleteClick()
         selectRow(qMax(0, row - 1));
 }
 
-bool TForm6::askSize(const QString &question, int current, int &result)
-{
-    const QString answer = ShowDialog(kInput, question, QString::number(current));
-    bool ok = false;
-    const int value = answer.trimmed().toInt(&ok);
-    if (!ok || value <= 0)
-        return false;
-    result = value;
-    return true;
-}
-
 void TForm6::miWidthClick()
 {
-    int value = 0;
-    if (!askSize(tr("Width of this window ?\r\n\r\nin pixel"), width(), value))
-        return;
-    resize(value, height());
-    centre();
+    if (AskWindowWidth(this))
+        centre();
 }
 
 void TForm6::miHeightClick()
 {
-    int value = 0;
-    if (!askSize(tr("Height of this window ?\r\n\r\nin pixel"), height(), value))
-        return;
-    resize(width(), value);
-    centre();
+    if (AskWindowHeight(this))
+        centre();
 }
 
 bool TForm6::eventFilter(QObject *watched, QEvent *event)

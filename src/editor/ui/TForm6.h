@@ -60,7 +60,6 @@ private:
     void moveRow(int by);
     void selectRow(int row);
     void selectFirstWhenNone();
-    bool askSize(const QString &question, int current, int &result);
 
     bool m_changed = false;
     int m_picked = -1;

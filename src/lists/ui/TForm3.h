@@ -67,7 +67,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool askSize(const QString &question, int current, int &result);
     void selectFirstWhenNone();
 
     int m_mode;

@@ -492,34 +492,16 @@ void TForm7::ToolButton11Click()
 
 // ---------------------------------------------------------------- size
 
-bool TForm7::askSize(const QString &question, int current, int &result)
-{
-    const QString answer = ShowDialog(kInput, question, QString::number(current));
-    bool ok = false;
-    const int value = answer.trimmed().toInt(&ok);
-    // a size of 0 (or one no window can have) leaves the window as it is
-    if (!ok || value <= 0)
-        return false;
-    result = value;
-    return true;
-}
-
 void TForm7::miWidthClick()
 {
-    int value = 0;
-    if (!askSize(tr("Width of this window ?\r\n\r\nin pixel"), width(), value))
-        return;
-    resize(value, height());
-    centre();
+    if (AskWindowWidth(this))
+        centre();
 }
 
 void TForm7::miHeightClick()
 {
-    int value = 0;
-    if (!askSize(tr("Height of this window ?\r\n\r\nin pixel"), height(), value))
-        return;
-    resize(width(), value);
-    centre();
+    if (AskWindowHeight(this))
+        centre();
 }
 
 // ---------------------------------------------------------------- keys

@@ -118,7 +118,6 @@ private:
     bool lineToolMayAct();
     void placeCaret(int line, int column);
     void swapWithNext(int line);
-    bool askSize(const QString &question, int current, int &result);
     bool singleByte() const { return m_mode == SingleByteMode || m_mode == BatchMode; }
     // Single-byte text: characters without a single-byte code show as "?", as they will be written.
     void narrowText(int position, int added);
