@@ -9,6 +9,8 @@
 #include "editor/EditorText.h"
 #include "notes/Marks.h"
 #include "editor/ui/TTnTRichEditURL.h"
+
+#include <QTextCursor>
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
 #include "store/StackFile.h"
@@ -379,6 +381,19 @@ void EditorCommands::storeEditor()
     f.VST1->setFocus();
     if (f.editor.EditorChanged)
         leaveEditor();
+}
+
+void EditorCommands::insertAtCaret(const QString &text)
+{
+    TTnTRichEditURL *e = f.TnTRichEditURL1;
+    QTextCursor c = e->textCursor();
+    if (f.editor.InsertModeText == QStringLiteral("OVR")) {
+        const int from = c.position();
+        c.setPosition(from);
+        c.setPosition(qMin(from + int(text.size()), e->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    }
+    c.insertText(text);
+    e->setTextCursor(c);
 }
 
 } // namespace folivo

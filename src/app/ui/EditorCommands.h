@@ -35,6 +35,10 @@ public:
     // editor takes the focus.
     void startNewNote();
 
+    // Puts text in at the caret; in overwrite mode it replaces as many
+    // characters after the caret.
+    void insertAtCaret(const QString &text);
+
     void miFindNextClick();
     void miNeuLadenClick();
     void miUndo1Click();

@@ -4,6 +4,7 @@
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/LinkCommands.h"
+#include "app/ui/EditorCommands.h"
 #include "app/ui/ListEditorCommands.h"
 #include "app/ui/ListWindow.h"
 #include "app/ui/SettingsCommands.h"
@@ -154,16 +155,7 @@ bool PickerCommands::insertIntoEditor(const QString &text)
     // a read-only note takes no picked text
     if (f.TnTRichEditURL1->isReadOnly())
         return false;
-    TTnTRichEditURL *e = f.TnTRichEditURL1;
-    QTextCursor c = e->textCursor();
-    if (f.editor.InsertModeText == u"OVR"_s) {
-        // overwrite: the text replaces as many characters after the caret
-        const int from = c.position();
-        c.setPosition(from);
-        c.setPosition(qMin(from + int(text.size()), e->document()->characterCount() - 1), QTextCursor::KeepAnchor);
-    }
-    c.insertText(text);
-    e->setTextCursor(c);
+    f.editorCommands->insertAtCaret(text);
     return true;
 }
 

@@ -219,19 +219,7 @@ void TemplateCommands::placeCaretAtField()
 
 bool TemplateCommands::editorFocused() const { return f.TnTRichEditURL1->hasFocus(); }
 
-void TemplateCommands::insertAtCaret(const QString &text)
-{
-    TTnTRichEditURL *e = f.TnTRichEditURL1;
-    QTextCursor c = e->textCursor();
-    if (f.editor.InsertModeText == u"OVR"_s) {
-        // overwrite: the inserted text replaces as many characters after the caret
-        const int from = c.position();
-        c.setPosition(from);
-        c.setPosition(qMin(from + int(text.size()), e->document()->characterCount() - 1), QTextCursor::KeepAnchor);
-    }
-    c.insertText(text);
-    e->setTextCursor(c);
-}
+void TemplateCommands::insertAtCaret(const QString &text) { f.editorCommands->insertAtCaret(text); }
 
 void TemplateCommands::miDatumClick()
 {
