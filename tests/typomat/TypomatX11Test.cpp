@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include "typomat/Typomat.h"
 #include "typomat/x11/X11Session.h"
+#include "X11Settle.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -75,12 +76,8 @@ protected:
     }
 
     // Lets every event the server produced so far reach the widgets.
-    static void settle()
-    {
-        QGuiApplication::sync();
-        QCoreApplication::processEvents();
-    }
-
+    // Lets every event the server produced so far reach the widgets.
+    void settle() { SettleX11Events(recorder.windowHandle()); }
     void run(const QStringList &parameters)
     {
         TypomatServices services;
