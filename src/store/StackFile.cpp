@@ -9,12 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-
-#ifdef __linux__
-#include <fcntl.h>
 #include <thread>
+
+#include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace folivo {
 
@@ -289,6 +287,7 @@ public:
             return fail(systemError(EISDIR), error);
         if (info.exists() && IsWriteProtected(m_path))
             return fail(systemError(EACCES), error);
+        m_oldSize = info.isFile() ? info.size() : 0;
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(m_file.errorString(), error);
         return true;
@@ -313,23 +312,28 @@ public:
 
     bool commit(QString *error)
     {
-#ifdef __linux__
-        // Freeing the blocks of a large old file can take longer than writing
-        // the new one. Holding the old file open keeps that work out of the
-        // rename; the last close, on a thread of its own, frees them.
-        const int old = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-#endif
+        const int old = holdLargeOldFile();
         const bool ok = m_file.commit();
-#ifdef __linux__
         if (old >= 0)
             std::thread([old] { ::close(old); }).detach();
-#endif
         if (!ok)
             return fail(m_file.errorString(), error);
         return true;
     }
 
 private:
+    // Freeing the blocks of a large old file can take longer than writing the
+    // new one. Holding the old file open keeps that work out of the rename; the
+    // last close, on a thread of its own, frees them. Small files are not held.
+    int holdLargeOldFile() const
+    {
+#ifdef __linux__
+        if (m_oldSize >= kChunkBytes)
+            return ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#endif
+        return -1;
+    }
+
     bool fail(const QString &why, QString *error) const
     {
         if (error)
@@ -340,6 +344,7 @@ private:
     QString m_path;
     QSaveFile m_file;
     qint64 m_written = 0;
+    qint64 m_oldSize = 0;
 };
 
 } // namespace
