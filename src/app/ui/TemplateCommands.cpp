@@ -219,18 +219,16 @@ void TemplateCommands::placeCaretAtField()
 
 bool TemplateCommands::editorFocused() const { return f.TnTRichEditURL1->hasFocus(); }
 
-void TemplateCommands::insertAtCaret(const QString &text) { f.editorCommands->insertAtCaret(text); }
-
 void TemplateCommands::miDatumClick()
 {
     if (editorFocused())
-        insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"dat"_s), f.clock().now()));
+        f.editorCommands->insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"dat"_s), f.clock().now()));
 }
 
 void TemplateCommands::miZeitClick()
 {
     if (editorFocused())
-        insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"tim"_s), f.clock().now()));
+        f.editorCommands->insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"tim"_s), f.clock().now()));
 }
 
 void TemplateCommands::miCounterClick()
@@ -240,7 +238,7 @@ void TemplateCommands::miCounterClick()
     const int value = NextCounterValue(Counter(), kCounterMax);
     setCounters(value, DailyCounter());
     updateCounterIndicators();
-    insertAtCaret(QString::number(value));
+    f.editorCommands->insertAtCaret(QString::number(value));
 }
 
 void TemplateCommands::miCounterdailyClick()
@@ -250,7 +248,7 @@ void TemplateCommands::miCounterdailyClick()
     const int value = NextCounterValue(DailyCounter());
     setCounters(Counter(), value);
     updateCounterIndicators();
-    insertAtCaret(QString::number(value));
+    f.editorCommands->insertAtCaret(QString::number(value));
 }
 
 void TemplateCommands::miTexttotemplClick()

@@ -63,7 +63,6 @@ protected:
 
 private:
     void setCounters(int counter, int daily);
-    void insertAtCaret(const QString &text);
     bool editorFocused() const;
     void placeCaretAtField();
     TForm1 &f;
