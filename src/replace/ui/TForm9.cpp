@@ -1,6 +1,7 @@
 #include "replace/ui/TForm9.h"
 
 #include "dialogs/TextRoutines.h"
+#include "editor/EditorText.h"
 #include "replace/ReplaceEngine.h"
 
 #include <QAction>
@@ -29,17 +30,6 @@ namespace {
 
 const QString kLine = u"{{line}}"_s;
 const QString kEnd = u"{{end}}"_s;
-
-QString trimControls(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() < 0x21)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() < 0x21)
-        --last;
-    return text.mid(first, last - first);
-}
 
 QComboBox *makeField(const QString &name, QWidget *parent)
 {
@@ -296,7 +286,7 @@ void TForm9::fromExit()
 {
     QString from = fromText();
     if (from.contains(kLine)) {
-        from = trimControls(from);
+        from = TrimControlEnds(from);
         const QString number = from.mid(kLine.size());
         const QString digits = DigitsOnly(from);
         const bool nonZero = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != u'0'; });
