@@ -55,14 +55,14 @@ void fill(benchmark::State &state, bool filtered)
         f.filter.FilterText = QStringLiteral("garden");
     }
     for (auto _ : state) {
-        f.notesList->FillNotesList(n / 2);
+        f.notesListCommands->FillNotesList(n / 2);
         // the view lays out and paints the visible rows
         f.VST1->viewport()->repaint();
     }
     state.counters["rows"] = double(f.notesModel->rowCount());
     f.filter.filterOn = false;
     f.stack.load({});
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->FillNotesList(0);
 }
 
 void BM_FillNotesList(benchmark::State &state) { fill(state, false); }
@@ -81,7 +81,7 @@ void BM_ListBytesPerRow(benchmark::State &state)
     for (auto _ : state) {
         malloc_trim(0);
         const size_t before = mallinfo2().uordblks;
-        f.notesList->FillNotesList(0);
+        f.notesListCommands->FillNotesList(0);
         f.VST1->viewport()->repaint();
         const size_t after = mallinfo2().uordblks;
         perRow = double(qint64(after) - qint64(before)) / n;
@@ -92,7 +92,7 @@ void BM_ListBytesPerRow(benchmark::State &state)
     }
     state.counters["bytes_per_row"] = perRow;
     f.stack.load({});
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->FillNotesList(0);
 }
 
 // OpenStack of a generated 100,000-note stack until the list has painted its

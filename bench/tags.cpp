@@ -54,7 +54,7 @@ void BM_GroupAddTag(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         f.stack.load(notes);
-        f.notesList->FillNotesList(1);
+        f.notesListCommands->FillNotesList(1);
         f.tagsCommands->selectRow(f.tagsCommands->FindTagRow(QStringLiteral("new")));
         f.trigger(QStringLiteral("miGruppe"));
         h.dialogs.answer(QStringLiteral("1"));
@@ -86,7 +86,7 @@ void BM_AlarmFilter(benchmark::State &state)
 {
     TForm1 &f = *harness().form;
     f.stack.load(generatedNotes(int(state.range(0))));
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->FillNotesList(0);
     for (auto _ : state) {
         f.trigger(QStringLiteral("miAlarm"));
         state.PauseTiming();

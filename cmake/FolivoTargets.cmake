@@ -1,11 +1,17 @@
 # Helpers that give every folder of src/ the same shape:
-#   folivo_logic(<name> LINK ...)  - the .cpp files of the folder, a static library
-#                                    that links QtCore only (plus the logic libraries
-#                                    it names), with QT_NO_CAST_FROM_ASCII
-#   folivo_ui(<name> LINK ...)     - the .cpp files of the folder's ui/ subfolder, a
-#                                    static library that may link QtWidgets
+#   folivo_logic(<name> LINK ...)    - the .cpp files of the folder, a static library
+#                                      that links QtCore only (plus the logic libraries
+#                                      it names), with QT_NO_CAST_FROM_ASCII
+#   folivo_ui(<name> LINK ...)       - the windows and widgets of the folder's ui/
+#                                      subfolder (every file but the controllers), a
+#                                      static library that may link QtWidgets but not
+#                                      the workbench
+#   folivo_commands(<name> LINK ...) - the controllers of the folder's ui/ subfolder
+#                                      (files named *Commands*), a static library that
+#                                      links the workbench and the controllers below it
 # The link lines are the proof of the layers: a logic file that needs a widget
-# header does not compile in its target.
+# header does not compile in its target, and a window that needs the workbench
+# does not link.
 
 function(folivo_logic name)
   cmake_parse_arguments(A "" "" "LINK" ${ARGN})
@@ -25,9 +31,12 @@ function(folivo_logic name)
 endfunction()
 
 function(folivo_ui name)
-  cmake_parse_arguments(A "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(A "WITH_COMMANDS" "" "LINK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT A_WITH_COMMANDS)
+    list(FILTER sources EXCLUDE REGEX "/ui/[^/]*Commands[^/]*$")
+  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -37,6 +46,18 @@ function(folivo_ui name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${A_LINK})
+endfunction()
+
+function(folivo_commands name)
+  cmake_parse_arguments(A "" "" "LINK" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*Commands*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*Commands*.h)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE workbench ${A_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC workbench ${A_LINK})
 endfunction()
 
 # One GoogleTest executable per test folder, run by CTest with the offscreen

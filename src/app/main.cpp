@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     folivo::SystemClock clock;
     folivo::TForm1 form({&platform, &clock, arguments});
     QObject::connect(&instance, &folivo::SingleInstance::activationRequested, &form,
-                     [&form] { form.shell->miTrayShowClick(); });
+                     [&form] { form.shellCommands->miTrayShowClick(); });
     QObject::connect(&form, &folivo::TForm1::programEndRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.show();
     return app.exec();

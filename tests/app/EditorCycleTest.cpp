@@ -39,7 +39,7 @@ protected:
     void selectNote(TForm1 &f, int row)
     {
         f.VST1->setFocus(Qt::MouseFocusReason);
-        f.notesList->selectRow(row);
+        f.notesListCommands->selectRow(row);
     }
     void typeAtEnd(TForm1 &f, const QString &text)
     {
@@ -68,7 +68,7 @@ TEST_F(EditorCycleTest, typingIntoEmptyStack_storesFirstNoteAtIndexZero)
     EXPECT_EQ(f.stack.NoteLines, QStringList{u"abc"_s + kDel + u"def"_s + kDel});
     EXPECT_EQ(f.stack.FilterFlags, QByteArray("0"));
     EXPECT_EQ(h.titles(), QStringList{u"abc"_s});
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     EXPECT_EQ(f.editor.EditedNote, 0);
     EXPECT_EQ(h.panel(1), u"1"_s);
     EXPECT_EQ(h.panel(4), u"Modified"_s);

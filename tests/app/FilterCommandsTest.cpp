@@ -42,7 +42,7 @@ protected:
         f.filter.FilterText = terms.join(u" \u00A6 "_s);
         f.filter.filterOn = true;
         f.action(u"miFilter"_s)->setChecked(true);
-        f.notesList->FillNotesList(0);
+        f.notesListCommands->FillNotesList(0);
     }
     MainWindowHarness h;
 };
@@ -93,7 +93,7 @@ TEST_F(FilterCommandsTest, resetWithFilterOff_clearsFlagsTermsAndFields)
 TEST_F(FilterCommandsTest, intoFilterByLeft_flagsOnceAndIsManual)
 {
     TForm1 &f = start();
-    f.notesList->selectRow(1);
+    f.notesListCommands->selectRow(1);
     QTest::keyClick(f.VST1, Qt::Key_Left);
     EXPECT_EQ(f.stack.FilterFlags, QByteArray("010"));
     EXPECT_EQ(f.filter.FilterText, u"manually"_s);
@@ -109,7 +109,7 @@ TEST_F(FilterCommandsTest, outOfFilterOnLastFlaggedNote_switchesFilterOffAndShow
 {
     TForm1 &f = start();
     searchFilter(f, "011");
-    ASSERT_EQ(f.notesList->selectedNote(), 1);
+    ASSERT_EQ(f.notesListCommands->selectedNote(), 1);
     QTest::keyClick(f.VST1, Qt::Key_Right);
     EXPECT_EQ(h.titles(), QStringList{u"three"_s});
     EXPECT_EQ(f.filter.FilterText, u"manually"_s);
@@ -139,10 +139,10 @@ TEST_F(FilterCommandsTest, group_f9ShowsItAndTheGroupRunWalksRowsFromLastToFirst
     EXPECT_EQ(h.panel(8), u"Group"_s);
     QList<int> visited;
     h.dialogs.answer(u"2"_s);
-    EXPECT_FALSE(f.filterCommands->runForGroup(kGroupDelete, [&](int note) { visited << note; }));
+    EXPECT_FALSE(f.notesListCommands->runForGroup(kGroupDelete, [&](int note) { visited << note; }));
     EXPECT_TRUE(visited.isEmpty());
     h.dialogs.answer(u"1"_s);
-    EXPECT_TRUE(f.filterCommands->runForGroup(kGroupDelete, [&](int note) { visited << note; }));
+    EXPECT_TRUE(f.notesListCommands->runForGroup(kGroupDelete, [&](int note) { visited << note; }));
     EXPECT_EQ(visited, (QList<int>{2, 1, 0}));
     EXPECT_EQ(h.dialogs.lastKind(), kWarningYesNo);
     EXPECT_EQ(h.dialogs.lastText(),

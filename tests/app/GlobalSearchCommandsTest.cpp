@@ -85,7 +85,7 @@ TEST_F(GlobalSearchCommandsTest, search_listsHitsPerStackAndTotal)
     global(f, u"Apple"_s);
     EXPECT_EQ(rows(), (QStringList{u"A|2|3"_s, u"B|1|2"_s, u"||"_s, u"Total:|3|5"_s}));
     EXPECT_EQ(f.TntListView4->currentItem()->text(0), u"Total:"_s);
-    EXPECT_EQ(f.globalSearch->GlobalTerm, u"apple"_s);
+    EXPECT_EQ(f.globalSearchCommands->GlobalTerm, u"apple"_s);
     EXPECT_EQ(h.panel(2), u"1"_s);
     EXPECT_EQ(f.TnTComboBox1->itemText(0), u"apple"_s);
     EXPECT_EQ(f.TntListView4->headerItem()->text(1), u"found"_s);
@@ -100,25 +100,25 @@ TEST_F(GlobalSearchCommandsTest, termOnlyInTheOpenStacksUnsavedEdit_isFound)
     global(f, u"zebra"_s);
     EXPECT_EQ(rows(), (QStringList{u"A|1|3"_s, u"||"_s, u"Total:|1|3"_s}));
     EXPECT_FALSE(f.stack.modified);
-    EXPECT_EQ(f.globalSearch->engine.namesRead(), QStringList{u"A"_s});
+    EXPECT_EQ(f.globalSearchCommands->engine.namesRead(), QStringList{u"A"_s});
 }
 
 TEST_F(GlobalSearchCommandsTest, andSearch_readsOnlyStacksWithHits_refreshReadsAll)
 {
     TForm1 &f = start();
     global(f, u"apple"_s);
-    f.globalSearch->engine.clearCache();
+    f.globalSearchCommands->engine.clearCache();
     global(f, u"pear"_s, "ToolButton18");
-    EXPECT_EQ(f.globalSearch->engine.namesRead(), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_EQ(f.globalSearchCommands->engine.namesRead(), (QStringList{u"A"_s, u"B"_s}));
     EXPECT_EQ(rows(), (QStringList{u"A|1|3"_s, u"||"_s, u"Total:|1|3"_s, u"||"_s, u"apple||+"_s}));
     EXPECT_EQ(h.panel(2), u"2"_s);
 
     // a new stack with both terms shows only after Refresh
     stack(u"D"_s, {u"apple pear"_s});
-    f.stacksList->addStackEntry(u"D"_s, QString(), u"1"_s);
-    f.globalSearch->engine.clearCache();
+    f.stacksListCommands->addStackEntry(u"D"_s, QString(), u"1"_s);
+    f.globalSearchCommands->engine.clearCache();
     f.trigger(u"miRefresh6"_s);
-    EXPECT_EQ(f.globalSearch->engine.namesRead(), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    EXPECT_EQ(f.globalSearchCommands->engine.namesRead(), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
     EXPECT_EQ(rows(), (QStringList{u"A|1|3"_s, u"D|1|1"_s, u"||"_s, u"Total:|2|4"_s, u"||"_s, u"apple||+"_s}));
 }
 
@@ -130,8 +130,8 @@ TEST_F(GlobalSearchCommandsTest, andSearchWithoutHits_restoresThePreviousResult)
     global(f, u"plum"_s, "ToolButton18");
     EXPECT_EQ(h.dialogs.texts(), QStringList{kGlobalNotFound});
     EXPECT_EQ(rows(), before);
-    EXPECT_TRUE(f.globalSearch->GlobalTerms.isEmpty());
-    EXPECT_EQ(f.globalSearch->GlobalTerm, u"apple"_s);
+    EXPECT_TRUE(f.globalSearchCommands->GlobalTerms.isEmpty());
+    EXPECT_EQ(f.globalSearchCommands->GlobalTerm, u"apple"_s);
 }
 
 TEST_F(GlobalSearchCommandsTest, removeLastAnd_withThreeTerms_showsTheFirstTwo)
@@ -140,10 +140,10 @@ TEST_F(GlobalSearchCommandsTest, removeLastAnd_withThreeTerms_showsTheFirstTwo)
     global(f, u"a"_s);
     global(f, u"p"_s, "ToolButton18");
     global(f, u"pear"_s, "ToolButton18");
-    EXPECT_EQ(f.globalSearch->termsInUse(), 3);
+    EXPECT_EQ(f.globalSearchCommands->termsInUse(), 3);
     f.trigger(u"ToolButton97"_s);
-    EXPECT_EQ(f.globalSearch->GlobalTerms, QStringList{u"a"_s});
-    EXPECT_EQ(f.globalSearch->GlobalTerm, u"p"_s);
+    EXPECT_EQ(f.globalSearchCommands->GlobalTerms, QStringList{u"a"_s});
+    EXPECT_EQ(f.globalSearchCommands->GlobalTerm, u"p"_s);
     EXPECT_EQ(rows(), (QStringList{u"A|2|3"_s, u"B|2|2"_s, u"||"_s, u"Total:|4|5"_s, u"||"_s, u"a||+"_s}));
 }
 
@@ -154,10 +154,10 @@ TEST_F(GlobalSearchCommandsTest, twentyTermsInUse_21stIsRefused)
     global(f, u"a"_s);
     for (char c = 'b'; c <= 't'; ++c)
         global(f, QString(QLatin1Char(c)), "ToolButton18");
-    EXPECT_EQ(f.globalSearch->termsInUse(), 20);
+    EXPECT_EQ(f.globalSearchCommands->termsInUse(), 20);
     global(f, u"u"_s, "ToolButton18");
     EXPECT_EQ(h.dialogs.texts(), QStringList{kTooManyTerms});
-    EXPECT_EQ(f.globalSearch->termsInUse(), 20);
+    EXPECT_EQ(f.globalSearchCommands->termsInUse(), 20);
 }
 
 TEST_F(GlobalSearchCommandsTest, openingAResult_opensTheStackAndSearchesIt)
@@ -167,14 +167,14 @@ TEST_F(GlobalSearchCommandsTest, openingAResult_opensTheStackAndSearchesIt)
     global(f, u"pear"_s, "ToolButton18");
     global(f, u"apple"_s); // a plain search again: rows A and B
     f.TntListView4->setCurrentItem(f.TntListView4->topLevelItem(1));
-    f.globalSearch->TntListView4DblClick();
+    f.globalSearchCommands->TntListView4DblClick();
     EXPECT_EQ(f.stack.StackName, u"B"_s);
     EXPECT_EQ(h.titles(), QStringList{u"pineapple"_s});
     EXPECT_EQ(f.filter.SearchTerms, QStringList{u"apple"_s});
 
     // rows without a stack do nothing
     f.TntListView4->setCurrentItem(f.TntListView4->topLevelItem(3)); // "Total:"
-    f.globalSearch->TntListView4DblClick();
+    f.globalSearchCommands->TntListView4DblClick();
     EXPECT_EQ(f.stack.StackName, u"B"_s);
 }
 
@@ -184,7 +184,7 @@ TEST_F(GlobalSearchCommandsTest, openingAnAndResult_runsTheTermsInTheStack)
     global(f, u"apple"_s);
     global(f, u"pear"_s, "ToolButton18");
     f.TntListView4->setCurrentItem(f.TntListView4->topLevelItem(0));
-    f.globalSearch->TntListView4DblClick();
+    f.globalSearchCommands->TntListView4DblClick();
     EXPECT_EQ(f.stack.StackName, u"A"_s);
     EXPECT_EQ(f.filter.SearchTerms, (QStringList{u"apple"_s, u"pear"_s}));
     EXPECT_EQ(h.titles(), QStringList{u"Apple and pear"_s});
@@ -209,7 +209,7 @@ TEST_F(GlobalSearchCommandsTest, missingUnreadableAndGarbageStacks_areSkipped)
     stack(u"C"_s, {u"apple"_s});
     TForm1 &f = startWith({u"A"_s, u"Locked"_s, u"Garbage"_s, u"C"_s});
     // a stack whose file is gone after the start
-    f.stacksList->addStackEntry(u"Gone"_s, QString(), u"1"_s);
+    f.stacksListCommands->addStackEntry(u"Gone"_s, QString(), u"1"_s);
     global(f, u"apple"_s);
     const QStringList shown = rows();
     EXPECT_TRUE(shown.contains(u"A|1|1"_s));
@@ -222,22 +222,22 @@ TEST_F(GlobalSearchCommandsTest, missingUnreadableAndGarbageStacks_areSkipped)
 TEST_F(GlobalSearchCommandsTest, globalAlarm_countsDueNotes_andOpensWithTheAlarmFilter)
 {
     TForm1 &f = start();
-    f.globalSearch->countDueNotes = [](const QStringList &notes) {
+    f.globalSearchCommands->countDueNotes = [](const QStringList &notes) {
         int n = 0;
         for (const QString &note : notes)
             n += note.contains(u"pear"_s);
         return n;
     };
     int alarmFilters = 0;
-    f.globalSearch->runStackAlarmFilter = [&] { ++alarmFilters; };
+    f.globalSearchCommands->runStackAlarmFilter = [&] { ++alarmFilters; };
     f.trigger(u"miGlobalalarm"_s);
     EXPECT_EQ(rows(), (QStringList{u"A|1|3"_s, u"B|1|2"_s, u"||"_s, u"Alarm:|2|5"_s}));
-    EXPECT_TRUE(f.globalSearch->alarmShown);
+    EXPECT_TRUE(f.globalSearchCommands->alarmShown);
     // no AND search on an alarm result
     global(f, u"pie"_s, "ToolButton18");
     EXPECT_EQ(rows().last(), u"Alarm:|2|5"_s);
     f.TntListView4->setCurrentItem(f.TntListView4->topLevelItem(1));
-    f.globalSearch->TntListView4DblClick();
+    f.globalSearchCommands->TntListView4DblClick();
     EXPECT_EQ(f.stack.StackName, u"B"_s);
     EXPECT_EQ(alarmFilters, 1);
 

@@ -48,7 +48,7 @@ protected:
         h.dialogs.clear();
         return f;
     }
-    void select(int note) { h.form->notesList->FillNotesList(note); }
+    void select(int note) { h.form->notesListCommands->FillNotesList(note); }
     // A manual filter of the flagged notes, shown.
     void filterOn(const QByteArray &flags)
     {
@@ -57,7 +57,7 @@ protected:
         f.filter.FilterText = u"manually"_s;
         f.filter.filterOn = true;
         f.action(u"miFilter"_s)->setChecked(true);
-        f.notesList->FillNotesList(f.stack.count() > 0 ? int(flags.indexOf('1')) : 0);
+        f.notesListCommands->FillNotesList(f.stack.count() > 0 ? int(flags.indexOf('1')) : 0);
     }
     void groupOn()
     {
@@ -68,7 +68,7 @@ protected:
     QString visits() const
     {
         QStringList out;
-        const LastVisits &v = h.form->visits->visits;
+        const LastVisits &v = h.form->visitsCommands->visits;
         for (int i = 0; i < v.filledCount(); ++i)
             out << v.at(i).stack + u':' + QString::number(v.at(i).note) + u'=' + v.at(i).title;
         return out.join(u' ');
@@ -76,7 +76,7 @@ protected:
     void visit(int note)
     {
         select(note);
-        h.form->visits->RecordVisit(note);
+        h.form->visitsCommands->RecordVisit(note);
     }
     void choose(const QString &stack)
     {
@@ -116,7 +116,7 @@ TEST_F(NoteCommandsTest, deleteFirstNote_selectsTheNewFirst_andVisitsFollow)
     h.dialogs.answer(u"1"_s);
     f.trigger(u"miItemDel"_s);
     EXPECT_EQ(h.titles(), QStringList({u"n1"_s, u"n2"_s}));
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     EXPECT_EQ(h.panel(1), u"2"_s);
     EXPECT_TRUE(modified());
     EXPECT_EQ(visits(), u"Home:1=n2"_s);
@@ -126,7 +126,7 @@ TEST_F(NoteCommandsTest, deleteFirstNote_selectsTheNewFirst_andVisitsFollow)
     h.dialogs.answer(u"1"_s);
     f.trigger(u"miItemDel"_s);
     EXPECT_EQ(h.titles(), QStringList({u"n1"_s}));
-    EXPECT_TRUE(f.visits->visits.isEmpty());
+    EXPECT_TRUE(f.visitsCommands->visits.isEmpty());
     EXPECT_FALSE(f.action(u"miBack"_s)->isEnabled());
 }
 
@@ -154,7 +154,7 @@ TEST_F(NoteCommandsTest, groupDelete_removesEveryListedNote_filterAndGroupOff)
     EXPECT_FALSE(f.filter.filterOn);
     EXPECT_FALSE(f.filter.group);
     EXPECT_EQ(h.panel(8), QString());
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     EXPECT_EQ(visits(), u"Home:0=n1"_s);
     EXPECT_TRUE(modified());
 }
@@ -171,7 +171,7 @@ TEST_F(NoteCommandsTest, moves_keepVisits_andDoNothingWhileFiltered)
 
     f.trigger(u"miBottom1"_s);
     EXPECT_EQ(h.titles(), QStringList({u"n1"_s, u"n2"_s, u"n3"_s, u"n0"_s}));
-    EXPECT_EQ(f.notesList->selectedNote(), 3);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 3);
     EXPECT_EQ(visits(), u"Home:2=n3 Home:3=n0"_s);
     f.trigger(u"miUp1"_s);
     EXPECT_EQ(h.titles(), QStringList({u"n1"_s, u"n2"_s, u"n0"_s, u"n3"_s}));
@@ -193,7 +193,7 @@ TEST_F(NoteCommandsTest, splitThenJoin_givesBackTheNote)
     f.trigger(u"miSplit"_s);
     EXPECT_EQ(notes(), QStringList({u"A|"_s, u"B|"_s, u"Z|"_s}));
     EXPECT_EQ(f.stack.FilterFlags, "000");
-    EXPECT_TRUE(f.visits->visits.isEmpty()); // the indexes of the stack are forgotten
+    EXPECT_TRUE(f.visitsCommands->visits.isEmpty()); // the indexes of the stack are forgotten
     EXPECT_EQ(f.editor.EditedNote, 0);
     EXPECT_TRUE(modified());
 
@@ -228,8 +228,8 @@ TEST_F(NoteCommandsTest, duplicate_flagsTheCopyWhenFiltered_andSwitchesTheFilter
     EXPECT_EQ(notes(), QStringList({u"a|"_s, u"b|"_s, u"b|"_s, u"c|"_s}));
     EXPECT_EQ(f.stack.FilterFlags, "0110");
     EXPECT_FALSE(f.filter.filterOn);
-    EXPECT_EQ(f.notesList->selectedNote(), 1);
-    EXPECT_TRUE(f.visits->visits.isEmpty());
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 1);
+    EXPECT_TRUE(f.visitsCommands->visits.isEmpty());
 }
 
 TEST_F(NoteCommandsTest, rolls)
@@ -251,7 +251,7 @@ TEST_F(NoteCommandsTest, writeToStack_withGroup_putsTheListedNotesInListOrderOnT
     filterOn("1011");
     groupOn();
     // a visit of the target stack moves down with its note
-    f.visits->visits.pushFront(u"Other"_s, 1, u"o1"_s);
+    f.visitsCommands->visits.pushFront(u"Other"_s, 1, u"o1"_s);
     choose(u"Other"_s);
     h.dialogs.answer(u"1"_s);
     f.trigger(u"miItemCopy"_s);
@@ -260,7 +260,7 @@ TEST_F(NoteCommandsTest, writeToStack_withGroup_putsTheListedNotesInListOrderOnT
               u"Warning: option  'Group'  is enabled !\r\n\r\nCopy/move  A L L  notes in filter/stack ?"_s);
     EXPECT_EQ(h.stackOnDisk(u"Other"_s),
               stackBytes({N("n0|"), N("n2|"), N("n3|"), N("o0|"), N("o1|")}));
-    EXPECT_EQ(f.stacksList->entryCount(f.stacksList->FindStackEntry(u"Other"_s)), u"5"_s);
+    EXPECT_EQ(f.stacksListCommands->entryCount(f.stacksListCommands->FindStackEntry(u"Other"_s)), u"5"_s);
     EXPECT_EQ(f.settings.text(u"Local"_s, u"tmp"_s), u"Other"_s);
     EXPECT_EQ(visits(), u"Other:4=o1"_s);
     EXPECT_FALSE(f.filter.group);
@@ -281,7 +281,7 @@ TEST_F(NoteCommandsTest, moveToStack_singleNote_leavesTheOpenStack)
     EXPECT_EQ(chooserCaption, u"Move to stack ?"_s);
     EXPECT_EQ(h.stackOnDisk(u"Other"_s), stackBytes({N("n1|"), N("o0|")}));
     EXPECT_EQ(notes(), QStringList({u"n0|"_s, u"n2|"_s}));
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     EXPECT_EQ(visits(), u"Home:1=n2"_s);
     EXPECT_TRUE(modified());
 }
@@ -307,7 +307,7 @@ TEST_F(NoteCommandsTest, writeRefusals_showTheMessage_andChangeNoFile)
         QString message;
     };
     // Gone stands in the stacks list but its file was deleted behind our back
-    f.stacksList->addStackEntry(u"Gone"_s, QString(), u"3"_s);
+    f.stacksListCommands->addStackEntry(u"Gone"_s, QString(), u"3"_s);
     ASSERT_TRUE(SetFileLock(h.data() + u"Other.fvs"_s));
     const Case cases[] = {
         {u"Home"_s, u"Stack  'Home'  is open !"_s},

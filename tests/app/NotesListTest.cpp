@@ -41,7 +41,7 @@ protected:
         f.filter.FilterText = u"apple \u00A6 pear"_s;
         f.filter.filterOn = true;
         f.action(u"miFilter"_s)->setChecked(true);
-        f.notesList->FillNotesList(0);
+        f.notesListCommands->FillNotesList(0);
     }
     MainWindowHarness h;
 };
@@ -58,8 +58,8 @@ TEST_F(NotesListTest, titlesAreCutAtBreakAnd222_tabsShownAsBlanks)
     TForm1 &f = startWith({longLine, exact, u"a\tb"_s, kDel + u"x"_s});
     EXPECT_EQ(h.titles(), (QStringList{QString(222, QLatin1Char('L')), QString(221, QLatin1Char('e')), u"a b"_s, QString()}));
     EXPECT_EQ(h.panel(1), u"4"_s);
-    EXPECT_EQ(f.notesList->header->text(), u"16.12.2026  -  4 Notes"_s);
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->header->text(), u"16.12.2026  -  4 Notes"_s);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
 }
 
 TEST_F(NotesListTest, filterTextsAtTheThreePlaces)
@@ -80,7 +80,7 @@ TEST_F(NotesListTest, filterTextsAtTheThreePlaces)
         EXPECT_EQ(h.titles(), (QStringList{u"apple"_s, u"avocado"_s}));
         EXPECT_EQ(f.action(u"FilterA"_s)->text(), c.menu);
         EXPECT_EQ(f.action(u"FilterA"_s)->isVisible(), c.menuVisible);
-        EXPECT_EQ(f.notesList->header->text(), c.header);
+        EXPECT_EQ(f.notesListCommands->header->text(), c.header);
         EXPECT_EQ(h.panel(10), c.status10);
         EXPECT_EQ(h.panel(6), u"Filter:"_s);
         EXPECT_EQ(h.panel(7), u"2"_s);
@@ -113,12 +113,12 @@ TEST_F(NotesListTest, f8WithNothingFlagged_checksFilterAndFocusesSearchField)
 {
     TForm1 &f = startWith(kFruit);
     f.VST1->setFocus();
-    f.notesList->selectRow(2);
+    f.notesListCommands->selectRow(2);
     QTest::keyClick(f.VST1, Qt::Key_F8);
     EXPECT_TRUE(f.action(u"miFilter"_s)->isChecked());
     EXPECT_TRUE(f.TntComboBox2->hasFocus() || f.TntComboBox2->lineEdit()->hasFocus());
     EXPECT_EQ(h.titles().size(), 4);
-    EXPECT_EQ(f.notesList->selectedNote(), 2);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 2);
 }
 
 TEST_F(NotesListTest, typeAhead_findsNextTitleAndWraps)
@@ -126,14 +126,14 @@ TEST_F(NotesListTest, typeAhead_findsNextTitleAndWraps)
     TForm1 &f = startWith(kFruit);
     f.VST1->setFocus();
     QTest::keyClick(f.VST1, Qt::Key_A);
-    EXPECT_EQ(f.notesList->selectedNote(), 3);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 3);
     EXPECT_EQ(f.TnTRichEditURL1->text(), u"avocado\n"_s);
     QTest::keyClicks(f.VST1, u"a"_s);
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     QTest::keyClicks(f.VST1, u"B"_s);
-    EXPECT_EQ(f.notesList->selectedNote(), 1);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 1);
     QTest::keyClicks(f.VST1, u"z"_s);
-    EXPECT_EQ(f.notesList->selectedNote(), 1);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 1);
 }
 
 TEST_F(NotesListTest, popupEnabling_followsTheKindOfFilter)
@@ -141,18 +141,18 @@ TEST_F(NotesListTest, popupEnabling_followsTheKindOfFilter)
     TForm1 &f = startWith(kFruit);
     const auto enabled = [&](const char *name) { return f.action(QString::fromLatin1(name))->isEnabled(); };
     searchFilter(f, "1001");
-    f.notesList->PopupMenu1Popup();
+    f.notesListCommands->PopupMenu1Popup();
     EXPECT_TRUE(enabled("miFilterlink1"));
     EXPECT_TRUE(enabled("miGlobalsearch1"));
     f.filter.FilterText = u"manually"_s;
-    f.notesList->PopupMenu1Popup();
+    f.notesListCommands->PopupMenu1Popup();
     EXPECT_FALSE(enabled("miFilterlink1"));
     EXPECT_FALSE(enabled("miQuickLinks"));
     f.filter.FilterText = u"apple"_s;
     f.filter.fromSync = true;
-    f.notesList->PopupMenu1Popup();
+    f.notesListCommands->PopupMenu1Popup();
     EXPECT_FALSE(enabled("miQuickFilters"));
     EXPECT_TRUE(enabled("miGlobalsearch1"));
-    ASSERT_NE(f.notesList->PopupMenu1, nullptr);
-    EXPECT_TRUE(f.notesList->PopupMenu1->actions().contains(f.action(u"miFilter"_s)));
+    ASSERT_NE(f.notesListCommands->PopupMenu1, nullptr);
+    EXPECT_TRUE(f.notesListCommands->PopupMenu1->actions().contains(f.action(u"miFilter"_s)));
 }

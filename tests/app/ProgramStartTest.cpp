@@ -112,13 +112,13 @@ TEST_F(ShellTest, withShowHideHotkey_trayIconShowsAndEscMinimizes)
     f.stackCommands->SetStackModified(true);
     f.VST1->setFocus();
     QTest::keyClick(f.VST1, Qt::Key_Escape);
-    EXPECT_TRUE(f.shell->hiddenInTray);
+    EXPECT_TRUE(f.shellCommands->hiddenInTray);
     EXPECT_FALSE(f.isVisible());
     // minimizing to the tray saves the stack
     EXPECT_EQ(h.stackOnDisk(QStringLiteral("Home")), stackBytes({QStringLiteral("changed")}));
     EXPECT_EQ(h.endRequests, 0);
     f.trigger(QStringLiteral("miTrayShow"));
-    EXPECT_FALSE(f.shell->hiddenInTray);
+    EXPECT_FALSE(f.shellCommands->hiddenInTray);
     EXPECT_TRUE(f.isVisible());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ShellTest, minArgumentWithHotkey_startsTimerThatHidesInTray)
     TForm1 &f = h.start({QStringLiteral("-MIN")});
     EXPECT_TRUE(f.Timer2->isActive());
     EXPECT_EQ(f.Timer2->interval(), 5);
-    EXPECT_TRUE(waitUntil([&] { return f.shell->hiddenInTray; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return f.shellCommands->hiddenInTray; }, 2000));
     EXPECT_FALSE(f.Timer2->isActive());
 }
 
@@ -175,10 +175,10 @@ TEST_F(ShellTest, trayClickTogglesAndTrayExitEnds)
 {
     h.notFirstRun();
     TForm1 &f = h.start();
-    f.shell->trayIconClicked();
-    EXPECT_TRUE(f.shell->hiddenInTray);
-    f.shell->trayIconClicked();
-    EXPECT_FALSE(f.shell->hiddenInTray);
+    f.shellCommands->trayIconClicked();
+    EXPECT_TRUE(f.shellCommands->hiddenInTray);
+    f.shellCommands->trayIconClicked();
+    EXPECT_FALSE(f.shellCommands->hiddenInTray);
     f.trigger(QStringLiteral("miTrayExit"));
     EXPECT_EQ(h.endRequests, 1);
 }

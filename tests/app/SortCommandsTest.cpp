@@ -53,7 +53,7 @@ protected:
         f.filter.FilterText = u"manually"_s;
         f.filter.filterOn = true;
         f.action(u"miFilter"_s)->setChecked(true);
-        f.notesList->FillNotesList(int(flags.indexOf('1')));
+        f.notesListCommands->FillNotesList(int(flags.indexOf('1')));
     }
     MainWindowHarness h;
 };
@@ -63,7 +63,7 @@ protected:
 TEST_F(SortCommandsTest, numericSort_throughTheDialog)
 {
     TForm1 &f = start({u"a #10"_s, u"b #9"_s, u"c #-2"_s});
-    f.visits->RecordVisit(1);
+    f.visitsCommands->RecordVisit(1);
     filterOn("011");
     QString caption, depth;
     bool ascending = true;
@@ -85,7 +85,7 @@ TEST_F(SortCommandsTest, numericSort_throughTheDialog)
     EXPECT_EQ(f.stack.FilterFlags, "000");
     EXPECT_FALSE(f.filter.filterOn);
     EXPECT_EQ(h.titles(), QStringList({u"c #-2"_s, u"b #9"_s, u"a #10"_s}));
-    EXPECT_TRUE(f.visits->visits.isEmpty());
+    EXPECT_TRUE(f.visitsCommands->visits.isEmpty());
     EXPECT_EQ(h.panel(4), u"Modified"_s);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SortCommandsTest, compare_emptyValueCannotBeConfirmed_noMatchShowsTheWhol
 TEST_F(SortCommandsTest, overviewOfAFilteredList)
 {
     TForm1 &f = start({u"+Beta|body|"_s, u"skip|"_s, u"alpha|"_s, u"gamma|"_s});
-    f.visits->RecordVisit(2);
+    f.visitsCommands->RecordVisit(2);
     filterOn("1011");
     f.trigger(u"ToolButton10"_s);
     EXPECT_EQ(notes().first(), u"|Beta|alpha|gamma|"_s);
@@ -197,9 +197,9 @@ TEST_F(SortCommandsTest, overviewOfAFilteredList)
     EXPECT_FALSE(f.filter.filterOn);
     EXPECT_EQ(h.titles().size(), 5);
     EXPECT_EQ(h.titles().first(), QString());
-    EXPECT_EQ(f.notesList->selectedNote(), 0);
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 0);
     EXPECT_EQ(h.panel(1), u"5"_s);
-    EXPECT_EQ(f.visits->visits.at(0).note, 3); // the visited note moved down by one
+    EXPECT_EQ(f.visitsCommands->visits.at(0).note, 3); // the visited note moved down by one
     EXPECT_EQ(h.panel(4), u"Modified"_s);
 }
 

@@ -71,9 +71,9 @@ TEST_F(StackCommandsTest, missingHomeStackIsCreatedEmptyWithMessageAndEntry)
     ASSERT_EQ(h.dialogs.shown.size(), 1);
     EXPECT_EQ(h.dialogs.lastKind(), kError);
     EXPECT_EQ(h.dialogs.lastText(), QStringLiteral("Stack  'Home'  not found !\r\n\r\nIt was empty (!) created ..."));
-    const int row = f.stacksList->FindStackEntry(QStringLiteral("Home"));
+    const int row = f.stacksListCommands->FindStackEntry(QStringLiteral("Home"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(f.stacksList->entryCount(row), QStringLiteral("0"));
+    EXPECT_EQ(f.stacksListCommands->entryCount(row), QStringLiteral("0"));
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Folivo 13.3 - Home    0 kB")));
 }
 
@@ -105,7 +105,7 @@ TEST_F(StackCommandsTest, temporaryStackFromCommandLine_createsFolderAndShowsTem
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Folivo 13.3 - X (TEMP)    ")));
     EXPECT_EQ(h.panel(10), QStringLiteral(" TEMP  -  ") + h.home() + QStringLiteral("other/folder/"));
     // a missing stack outside the data folder gets no stacks-list entry
-    EXPECT_LT(f.stacksList->FindStackEntry(QStringLiteral("X")), 0);
+    EXPECT_LT(f.stacksListCommands->FindStackEntry(QStringLiteral("X")), 0);
     // a file that did not exist when it was opened is not locked yet
     EXPECT_FALSE(IsWriteProtected(other));
     h.exit();
@@ -138,7 +138,7 @@ TEST_F(StackCommandsTest, lockedHomeStackAtStart_endsWithoutSaving)
     TForm1 &f = h.start();
     EXPECT_EQ(h.dialogs.lastText(),
               QStringLiteral("Stack  '") + h.data() + QStringLiteral("Home'  is locked by another user !\r\n\r\nTry again later ..."));
-    EXPECT_TRUE(f.shell->endedAtStart);
+    EXPECT_TRUE(f.shellCommands->endedAtStart);
     EXPECT_EQ(h.endRequests, 1);
     EXPECT_TRUE(IsWriteProtected(h.data() + QStringLiteral("Home.fvs")));
     EXPECT_TRUE(readBytes(h.home() + QStringLiteral("Folivo.ini")).isEmpty());
@@ -217,7 +217,7 @@ TEST_F(StackCommandsTest, exitWhenSaveFails_asksAndStaysUnlessConfirmed)
     f.trigger(QStringLiteral("miExit"));
     EXPECT_EQ(h.endRequests, 0);
     EXPECT_EQ(h.dialogs.lastKind(), kWarningYesNo);
-    EXPECT_FALSE(f.shell->exitDone);
+    EXPECT_FALSE(f.shellCommands->exitDone);
 }
 
 TEST_F(StackCommandsTest, declinedTemporarySave_leavesFileAndClearsModified)

@@ -65,7 +65,7 @@ protected:
     void select(const QString &name)
     {
         TForm1 &f = *h.form;
-        f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksList->FindStackEntry(name)));
+        f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(name)));
     }
     // Types name and comment into the stack window and presses Enter.
     static void fillIn(const QString &name, const QString &comment, QString *title = nullptr)
@@ -107,11 +107,11 @@ TEST_F(StacksListTest, startDropsMissingStacks_keepsHeadlines_appendsUnlistedFil
 TEST_F(StacksListTest, findStackEntry_ignoresCase_andTellsBookFromBooks)
 {
     TForm1 &f = startWithList();
-    EXPECT_EQ(f.stacksList->FindStackEntry(QStringLiteral("Book")), 2);
-    EXPECT_EQ(f.stacksList->FindStackEntry(QStringLiteral("Books")), 3);
-    EXPECT_EQ(f.stacksList->FindStackEntry(QStringLiteral("BOOKS")), 3);
-    EXPECT_EQ(f.stacksList->FindStackEntry(QStringLiteral("book")), 2);
-    EXPECT_EQ(f.stacksList->FindStackEntry(QStringLiteral("Boo")), -1);
+    EXPECT_EQ(f.stacksListCommands->FindStackEntry(QStringLiteral("Book")), 2);
+    EXPECT_EQ(f.stacksListCommands->FindStackEntry(QStringLiteral("Books")), 3);
+    EXPECT_EQ(f.stacksListCommands->FindStackEntry(QStringLiteral("BOOKS")), 3);
+    EXPECT_EQ(f.stacksListCommands->FindStackEntry(QStringLiteral("book")), 2);
+    EXPECT_EQ(f.stacksListCommands->FindStackEntry(QStringLiteral("Boo")), -1);
 
     // opening each from the list opens its own stack
     select(QStringLiteral("Books"));
@@ -283,7 +283,7 @@ TEST_F(StacksListTest, moveCommands_keepColumnsAndSelection_doNothingAtTheEnds)
         EXPECT_EQ(names(), c.expected) << c.command;
         EXPECT_EQ(selectedName(), QString::fromLatin1(c.select)) << c.command;
     }
-    const int row = f.stacksList->FindStackEntry(QStringLiteral("Book"));
+    const int row = f.stacksListCommands->FindStackEntry(QStringLiteral("Book"));
     EXPECT_EQ(f.TntListView2->topLevelItem(row)->text(1), QStringLiteral("one"));
     EXPECT_EQ(f.TntListView2->topLevelItem(row)->text(2), QStringLiteral("1"));
 
@@ -360,7 +360,7 @@ TEST_F(StacksListTest, openingFromTheList_enterDoubleClickSingleClick_headlineDo
 
     // a click opens only with "Single click"
     const auto click = [&](const QString &name) {
-        QTreeWidgetItem *item = f.TntListView2->topLevelItem(f.stacksList->FindStackEntry(name));
+        QTreeWidgetItem *item = f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(name));
         const QPoint at = f.TntListView2->visualItemRect(item).center();
         QTest::mouseClick(f.TntListView2->viewport(), Qt::LeftButton, {}, at);
     };
@@ -451,14 +451,14 @@ TEST_F(StacksListTest, contextMenu_selectsTheFirstEntryWhenNoneIsSelected)
     f.TntListView2->setCurrentItem(nullptr);
     ASSERT_EQ(f.TntListView2->currentItem(), nullptr);
     emit f.TntListView2->customContextMenuRequested(QPoint(1, 1));
-    f.PopupMenu2->hide();
+    f.stacksListCommands->PopupMenu2->hide();
     EXPECT_EQ(selectedName(), QStringLiteral("Home"));
     const QStringList expected{QStringLiteral("miStkNeu"), QStringLiteral("miStkMut"), QStringLiteral("miStkDel"),
                                QStringLiteral("miTop2"), QStringLiteral("miUp2"), QStringLiteral("miDown2"),
                                QStringLiteral("miBottom2"), QStringLiteral("miSort2"), QStringLiteral("miReload2"),
                                QStringLiteral("sc2")};
     QStringList shown;
-    for (QAction *a : f.PopupMenu2->actions()) {
+    for (QAction *a : f.stacksListCommands->PopupMenu2->actions()) {
         if (!a->isSeparator())
             shown << a->objectName();
     }

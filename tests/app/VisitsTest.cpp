@@ -3,7 +3,7 @@
 // pruning when stacks go, and "LastVisits.fvl" at start and at the end.
 #include "ModalWindow.h"
 
-#include "app/ui/ListWindow.h"
+#include "workbench/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StacksListCommands.h"
 #include "app/ui/VisitsCommands.h"
@@ -48,7 +48,7 @@ protected:
     void open(const QString &name)
     {
         TForm1 &f = *h.form;
-        f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksList->FindStackEntry(name)));
+        f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(name)));
         f.TntListView2->setFocus();
         QTest::keyClick(f.TntListView2, Qt::Key_Return);
         ASSERT_EQ(f.stack.StackName, name);
@@ -56,8 +56,8 @@ protected:
     // The user selects note i and enters the editor.
     void visit(int i)
     {
-        h.form->notesList->FillNotesList(i);
-        h.form->visits->RecordVisit(i);
+        h.form->notesListCommands->FillNotesList(i);
+        h.form->visitsCommands->RecordVisit(i);
     }
     // Home:1, Alpha:2, Beta:1 visited in this order; Beta is open.
     void visitThreeStacks()
@@ -71,7 +71,7 @@ protected:
     QStringList ring() const
     {
         QStringList out;
-        const LastVisits &v = h.form->visits->visits;
+        const LastVisits &v = h.form->visitsCommands->visits;
         for (int i = 0; i < v.filledCount(); ++i)
             out << v.at(i).stack + QLatin1Char(':') + QString::number(v.at(i).note);
         return out;
@@ -81,7 +81,7 @@ protected:
     {
         const TForm1 &f = *h.form;
         return f.stack.StackName + QLatin1Char(':') + QString::number(f.editor.EditedNote) + QLatin1Char(':')
-               + QString::number(f.notesList->selectedNote());
+               + QString::number(f.notesListCommands->selectedNote());
     }
     bool enabled(const char *name) const { return h.form->action(QString::fromLatin1(name))->isEnabled(); }
 
@@ -97,10 +97,10 @@ TEST_F(VisitsTest, tenVisitsOfOneNote_areHeldOnce)
     for (int i = 0; i < 10; ++i)
         visit(2);
     EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
-    EXPECT_EQ(f.visits->visits.at(0).title, QStringLiteral("h2"));
+    EXPECT_EQ(f.visitsCommands->visits.at(0).title, QStringLiteral("h2"));
     EXPECT_TRUE(enabled("miBack"));
     EXPECT_FALSE(enabled("miNext"));
-    EXPECT_EQ(f.visits->VisitPosition, -1);
+    EXPECT_EQ(f.visitsCommands->VisitPosition, -1);
 }
 
 TEST_F(VisitsTest, titleLeavesOutTheBookmarkSymbol_andTemporaryStacksAreNotRecorded)
@@ -108,7 +108,7 @@ TEST_F(VisitsTest, titleLeavesOutTheBookmarkSymbol_andTemporaryStacksAreNotRecor
     TForm1 &f = start();
     open(kAlpha);
     visit(2);
-    EXPECT_EQ(f.visits->visits.at(0).title, QStringLiteral("a2"));
+    EXPECT_EQ(f.visitsCommands->visits.at(0).title, QStringLiteral("a2"));
 
     const QString temp = h.home() + QStringLiteral("Loose.fvs");
     writeBytes(temp, stackBytes({note(QStringLiteral("l0"))}));
@@ -155,7 +155,7 @@ TEST_F(VisitsTest, backAndForwardAcrossThreeStacks_openEachAtItsNote_savingOnThe
             EXPECT_EQ(f.TnTRichEditURL1->toPlainText(), QStringLiteral("+a2\nbody of +a2\n"));
         }
     }
-    EXPECT_EQ(f.visits->VisitPosition, -1);
+    EXPECT_EQ(f.visitsCommands->VisitPosition, -1);
     // Beta was saved when Alpha was opened from it
     EXPECT_EQ(h.stackOnDisk(kBeta), stackBytes({note(QStringLiteral("b0 edited")), note(QStringLiteral("b1"))}));
     // the navigation does not change the ring
@@ -172,14 +172,14 @@ TEST_F(VisitsTest, aVisitDuringNavigation_endsIt)
     ASSERT_TRUE(enabled("miNext"));
     visit(0);
     EXPECT_FALSE(enabled("miNext"));
-    EXPECT_EQ(f.visits->VisitPosition, -1);
+    EXPECT_EQ(f.visitsCommands->VisitPosition, -1);
     EXPECT_EQ(ring().first(), QStringLiteral("Alpha:0"));
     // opening a stack from the list ends it as well
     ASSERT_TRUE(f.trigger(QStringLiteral("miBack")));
     ASSERT_TRUE(f.trigger(QStringLiteral("miBack")));
-    ASSERT_EQ(f.visits->VisitPosition, 1);
+    ASSERT_EQ(f.visitsCommands->VisitPosition, 1);
     open(kHome);
-    EXPECT_EQ(f.visits->VisitPosition, -1);
+    EXPECT_EQ(f.visitsCommands->VisitPosition, -1);
     EXPECT_FALSE(enabled("miNext"));
 }
 
@@ -188,13 +188,13 @@ TEST_F(VisitsTest, deletingAStack_removesItsVisits)
     TForm1 &f = start();
     visitThreeStacks();
     open(kHome);
-    f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksList->FindStackEntry(kAlpha)));
+    f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(kAlpha)));
     h.dialogs.answer(QStringLiteral("1"));
     ASSERT_TRUE(f.trigger(QStringLiteral("miStkDel")));
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Home:1")}));
     EXPECT_TRUE(enabled("miBack"));
 
-    f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksList->FindStackEntry(kBeta)));
+    f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(kBeta)));
     h.dialogs.answer(QStringLiteral("1"));
     ASSERT_TRUE(f.trigger(QStringLiteral("miStkDel")));
     EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:1")});
@@ -202,7 +202,7 @@ TEST_F(VisitsTest, deletingAStack_removesItsVisits)
     // the last visit gone: "Backward" is off and panel 5 empty
     ASSERT_TRUE(f.trigger(QStringLiteral("miBack")));
     ASSERT_EQ(h.panel(5), QStringLiteral("-1"));
-    f.visits->ForgetVisitsOfStack(kHome);
+    f.visitsCommands->ForgetVisitsOfStack(kHome);
     EXPECT_FALSE(enabled("miBack"));
     EXPECT_EQ(h.panel(5), QString());
 }
@@ -223,14 +223,14 @@ TEST_F(VisitsTest, noteOperationsKeepTheIndexes)
     visit(2);
     open(kAlpha);
     visit(1);
-    f.visits->ShiftVisitsForInsertAtTop(kHome);
+    f.visitsCommands->ShiftVisitsForInsertAtTop(kHome);
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Alpha:1"), QStringLiteral("Home:3"), QStringLiteral("Home:1")}));
-    f.visits->RemoveVisitsOfNote(kHome, 1);
+    f.visitsCommands->RemoveVisitsOfNote(kHome, 1);
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Alpha:1"), QStringLiteral("Home:2")}));
-    f.visits->RemapVisitsAfterMove(kAlpha, 1, 2);
+    f.visitsCommands->RemapVisitsAfterMove(kAlpha, 1, 2);
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Alpha:2"), QStringLiteral("Home:2")}));
-    f.visits->RemoveVisitsOfNote(kAlpha, 2);
-    f.visits->RemoveVisitsOfNote(kHome, 2);
+    f.visitsCommands->RemoveVisitsOfNote(kAlpha, 2);
+    f.visitsCommands->RemoveVisitsOfNote(kHome, 2);
     EXPECT_TRUE(ring().isEmpty());
     EXPECT_FALSE(enabled("miBack"));
 }
@@ -244,8 +244,8 @@ TEST_F(VisitsTest, fileOfTwentyEntries_readWithThirty_givesTwenty_andIsWrittenBa
     ASSERT_TRUE(WriteLastVisitsFile(h.home() + QStringLiteral("LastVisits.fvl"), written));
     h.notFirstRun(QStringLiteral("[Local]\nsmx=30\n"));
     TForm1 &f = start();
-    EXPECT_EQ(f.visits->visits.size(), 20);
-    EXPECT_EQ(f.visits->visits.entries(), written.entries());
+    EXPECT_EQ(f.visitsCommands->visits.size(), 20);
+    EXPECT_EQ(f.visitsCommands->visits.entries(), written.entries());
     EXPECT_TRUE(enabled("miBack"));
 
     // the first "Backward" shows the newest entry
@@ -271,7 +271,7 @@ TEST_F(VisitsTest, entriesOfStacksNotInTheList_areDroppedAtStart)
     ASSERT_TRUE(WriteLastVisitsFile(h.home() + QStringLiteral("LastVisits.fvl"), written));
     TForm1 &f = start();
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Home:0")}));
-    EXPECT_EQ(f.visits->visits.size(), 5);
+    EXPECT_EQ(f.visitsCommands->visits.size(), 5);
 }
 
 TEST_F(VisitsTest, visitsNotKept_noFileIsReadOrWritten)
@@ -345,7 +345,7 @@ TEST_F(VisitsTest, lastVisitsWindow_choosesDeletesAndKeepsItsSize)
     // row 1 is now Home:1
     EXPECT_EQ(ring(), (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Home:1")}));
     EXPECT_EQ(where(), QStringLiteral("Home:1:1"));
-    EXPECT_EQ(f.visits->VisitPosition, 1);
+    EXPECT_EQ(f.visitsCommands->VisitPosition, 1);
     EXPECT_EQ(h.panel(5), QStringLiteral("-2"));
     EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("viw")), 420);
     EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("vih")), 512);
@@ -387,7 +387,7 @@ TEST_F(VisitsTest, stackChooser_listsStacksWithoutHeadlines_preselectsTmp)
         w.TntListView1->setCurrentRow(2);
         QTest::keyClick(w.TntListView1, Qt::Key_Enter);
     });
-    const ListWindowResult chosen = ChooseStack(f, QStringLiteral("Move to stack ?"));
+    const ListWindowResult chosen = f.stacksListCommands->chooseStack(QStringLiteral("Move to stack ?"));
     EXPECT_EQ(rows, (QStringList{kHome, kAlpha, kBeta}));
     EXPECT_EQ(preselected, 1);
     EXPECT_FALSE(canDelete);
@@ -410,7 +410,7 @@ TEST_F(VisitsTest, stackChooser_listsStacksWithoutHeadlines_preselectsTmp)
 TEST_F(VisitsTest, enteringTheEditor_recordsTheVisit_andAnEditRetitlesIt)
 {
     TForm1 &f = start();
-    f.notesList->FillNotesList(2);
+    f.notesListCommands->FillNotesList(2);
     QTest::mouseClick(f.TnTRichEditURL1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
     ASSERT_TRUE(f.TnTRichEditURL1->hasFocus());
     EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
@@ -419,6 +419,6 @@ TEST_F(VisitsTest, enteringTheEditor_recordsTheVisit_andAnEditRetitlesIt)
     QTest::keyClicks(f.TnTRichEditURL1, QStringLiteral("+new "));
     f.VST1->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(f.stack.NoteLines.at(2).startsWith(QStringLiteral("+new h2")));
-    EXPECT_EQ(f.visits->visits.at(0).title, QStringLiteral("new h2"));
+    EXPECT_EQ(f.visitsCommands->visits.at(0).title, QStringLiteral("new h2"));
     EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
 }

@@ -98,7 +98,7 @@ protected:
         f.filter.FilterText = u"manually"_s;
         f.filter.filterOn = true;
         f.action(u"miFilter"_s)->setChecked(true);
-        f.notesList->FillNotesList(int(flags.indexOf('1')));
+        f.notesListCommands->FillNotesList(int(flags.indexOf('1')));
     }
     void writeStacksList(const QStringList &names)
     {
@@ -157,7 +157,7 @@ TEST_F(ReplaceCommandsTest, groupOnlyFirstWithCounter_countsTheNotesThatMatch)
 {
     TForm1 &f = start({u"one x|"_s, u"two|"_s, u"three x x|"_s, u"four x|"_s});
     filterOn("1110");
-    f.filterCommands->setGroup(true);
+    f.notesListCommands->setGroup(true);
     const int before = f.templateCommands->Counter();
     h.dialogs.answer(u"1"_s);
     replace(Fill(u"x"_s, u"#{{0}}"_s).first());
@@ -176,7 +176,7 @@ TEST_F(ReplaceCommandsTest, groupOnlyFirstWithCounter_countsTheNotesThatMatch)
 TEST_F(ReplaceCommandsTest, groupWarningRefused_changesNothing)
 {
     TForm1 &f = start({u"x|"_s, u"x|"_s});
-    f.filterCommands->setGroup(true);
+    f.notesListCommands->setGroup(true);
     h.dialogs.answer(u"2"_s);
     replace(Fill(u"x"_s, u"y"_s));
     EXPECT_EQ(notes(), (QStringList{u"x|"_s, u"x|"_s}));
@@ -186,7 +186,7 @@ TEST_F(ReplaceCommandsTest, groupWarningRefused_changesNothing)
 TEST_F(ReplaceCommandsTest, groupLineOne_prefixesEveryTitle)
 {
     TForm1 &f = start({u"First|body|"_s, u"Second|"_s});
-    f.filterCommands->setGroup(true);
+    f.notesListCommands->setGroup(true);
     h.dialogs.answer(u"1"_s);
     replace(Fill(u"{{line}}1"_s, u"* "_s));
     EXPECT_EQ(notes(), (QStringList{u"* First|body|"_s, u"* Second|"_s}));
@@ -439,7 +439,7 @@ TEST_F(ReplaceCommandsTest, replaceFromFile_appliesTheRulesToTheEditedNote)
     const QString file = h.data() + u"Fix.rpl"_s;
     writeBytes(file, stackBytes({u"; typing errors"_s, u"*Teh|The"_s, u"no rule"_s, u"x|y"_s}));
     TForm1 &f = start({u"Teh TEH teh x|"_s, u"teh|"_s});
-    f.filterCommands->setGroup(true);
+    f.notesListCommands->setGroup(true);
     h.dialogs.chooseFile(file);
     f.trigger(u"miReplaceFile"_s);
     EXPECT_EQ(h.dialogs.fileChoices.value(0).title, u"Replace from file"_s);

@@ -1,17 +1,20 @@
 #pragma once
 // Starts the real main window headless in a temporary program folder, with
 // scripted dialogs, a fake platform and a fixed clock. Header-only so that only
-// test executables that link app_ui pay for it.
+// test executables that link app_ui pay for it. While it lives, triggering a
+// command that does not exist or is disabled fails the test.
 
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/FakePlatform.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListView>
@@ -22,8 +25,17 @@ namespace folivo::test {
 
 class MainWindowHarness {
 public:
-    MainWindowHarness() : clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0))) {}
-    ~MainWindowHarness() { stop(); }
+    MainWindowHarness() : clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)))
+    {
+        CommandTable::setRefusalReporter([](const QString &name, bool missing) {
+            ADD_FAILURE() << "the command " << name.toStdString() << (missing ? " does not exist" : " is disabled");
+        });
+    }
+    ~MainWindowHarness()
+    {
+        stop();
+        CommandTable::setRefusalReporter({});
+    }
 
     // The program folder; the data folder is its "Data/" below.
     QString home() const { return folder.path(); }
@@ -66,7 +78,7 @@ public:
         }
     }
 
-    QString panel(int i) const { return form->TntStatusBar1->panel(i); }
+    QString panel(int i) const { return form->TntStatusBar1->panel(StatusPanels::Panel(i)); }
     // The titles of the notes list as the user sees them.
     QStringList titles() const
     {

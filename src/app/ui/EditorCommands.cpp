@@ -2,7 +2,7 @@
 
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
@@ -51,16 +51,16 @@ EditorCommands::EditorCommands(TForm1 &form) : f(form)
 
     // the last visits follow the editor
     recordVisit = [this](int note) {
-        if (f.visits)
-            f.visits->RecordVisit(note);
+        if (f.visitsCommands)
+            f.visitsCommands->RecordVisit(note);
     };
     shiftVisitsForInsertAtTop = [this] {
-        if (f.visits)
-            f.visits->ShiftVisitsForInsertAtTop(f.stack.StackName);
+        if (f.visitsCommands)
+            f.visitsCommands->ShiftVisitsForInsertAtTop(f.stack.StackName);
     };
     visitForNewNote = [this](int note, const QString &) {
-        if (f.visits)
-            f.visits->RecordNewNote(note);
+        if (f.visitsCommands)
+            f.visitsCommands->RecordNewNote(note);
     };
 }
 
@@ -71,15 +71,15 @@ void EditorCommands::registerCommands()
         a->setShortcutContext(Qt::WidgetShortcut);
         f.TnTRichEditURL1->addAction(a);
     };
-    editorOnly(t.add({QStringLiteral("miFindNext"), tr("Find"), QKeySequence(Qt::CTRL | Qt::Key_F), tr("Find (Ctrl+F)"), 0},
+    editorOnly(t.add({QStringLiteral("miFindNext"), tr("Find"), QKeySequence(Qt::CTRL | Qt::Key_F), tr("Find"), 0},
                      [this] { miFindNextClick(); }));
     editorOnly(t.add({QStringLiteral("miNeuLaden"), tr("Reload note"), QKeySequence(Qt::CTRL | Qt::Key_U),
-                      tr("Reload note (Ctrl+U)"), 0},
+                      tr("Reload note"), 0},
                      [this] { miNeuLadenClick(); }));
-    editorOnly(t.add({QStringLiteral("miUndo1"), tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo (Ctrl+Z)"), 0},
+    editorOnly(t.add({QStringLiteral("miUndo1"), tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo"), 0},
                      [this] { miUndo1Click(); }));
     editorOnly(t.add({QStringLiteral("Show1"), tr("Special characters"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-                      tr("Special characters (Ctrl+BkSp)"), 0},
+                      tr("Special characters"), 0},
                      [this] { Show1Click(); }));
 }
 
@@ -93,7 +93,7 @@ int EditorCommands::lineCount() const { return f.TnTRichEditURL1->document()->bl
 void EditorCommands::showCaretPosition()
 {
     const QTextCursor c = f.TnTRichEditURL1->textCursor();
-    f.TntStatusBar1->setPanel(4, QStringLiteral("%1 : %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified, QStringLiteral("%1 : %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
 }
 
 void EditorCommands::replaceTextQuietly(const QString &text)
@@ -118,7 +118,7 @@ void EditorCommands::enterEditor()
     QTextCursor c = e->textCursor();
     c.setPosition(0);
     e->setTextCursor(c);
-    f.TntStatusBar1->setPanel(5, f.editor.InsertModeText);
+    f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, f.editor.InsertModeText);
     f.editor.EditorChanged = false;
     e->document()->clearUndoRedoStacks(); // undo never goes back past the entering
     e->document()->setModified(false);
@@ -132,7 +132,7 @@ void EditorCommands::editorChange()
     if (m_quiet || f.editor.EditorChanged || !f.TnTRichEditURL1->hasFocus())
         return;
     f.editor.EditorChanged = true;
-    f.TntStatusBar1->setPanel(3, FormatCount(qint64(lineCount())) + QStringLiteral(" *"));
+    f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(lineCount())) + QStringLiteral(" *"));
 }
 
 void EditorCommands::keyPress(int key, Qt::KeyboardModifiers)
@@ -157,7 +157,7 @@ void EditorCommands::keyUp(int key, Qt::KeyboardModifiers modifiers)
                                                                                   : QStringLiteral("INS");
         f.TnTRichEditURL1->setOverwriteMode(f.editor.InsertModeText == QStringLiteral("OVR"));
     }
-    f.TntStatusBar1->setPanel(5, f.editor.InsertModeText);
+    f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, f.editor.InsertModeText);
 }
 
 void EditorCommands::click() { showCaretPosition(); }
@@ -245,10 +245,10 @@ void EditorCommands::leaveEditor()
         f.stackCommands->SetStackModified(true);
         f.editor.EditorChanged = false;
     }
-    f.TntStatusBar1->setPanel(5, QString());
-    f.TntStatusBar1->setPanel(4, f.stack.modified ? QStringLiteral("Modified") : QString());
-    f.TntStatusBar1->setPanel(3, FormatCount(qint64(lineCount())));
-    f.notesList->scrollToSelected();
+    f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified, f.stack.modified ? QStringLiteral("Modified") : QString());
+    f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(lineCount())));
+    f.notesListCommands->scrollToSelected();
     if (afterLeaveSync)
         afterLeaveSync();
     m_leaving = false;
@@ -260,15 +260,15 @@ void EditorCommands::writeBack()
     if (f.editor.EditedNote < 0 || f.editor.EditedNote >= f.stack.count()) {
         // a new note goes to the top of the stack, with the filter off
         if (f.filter.filterOn)
-            f.notesList->PushFilterHistory();
+            f.notesListCommands->PushFilterHistory();
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
         f.stack.insertNote(0, stored, false);
         f.editor.EditedNote = 0;
         if (shiftVisitsForInsertAtTop)
             shiftVisitsForInsertAtTop();
-        f.notesList->FillNotesList(0);
-        f.TntStatusBar1->setPanel(1, FormatCount(qint64(f.stack.count())));
+        f.notesListCommands->FillNotesList(0);
+        f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
         if (f.stack.StackFolder == f.settings.DataFolder && visitForNewNote)
             visitForNewNote(0, NoteTitle(stored));
         if (setting("auk") && autoCorrect)

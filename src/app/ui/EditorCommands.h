@@ -4,6 +4,8 @@
 // which writes a changed note back into the open stack. Also the editor's own
 // commands "Find", "Reload note", "Undo" and "Special characters".
 
+#include "workbench/EditorPort.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,31 +15,24 @@ namespace folivo {
 
 class TForm1;
 
-class EditorCommands final : public QObject {
+class EditorCommands final : public QObject, public EditorPort {
     Q_OBJECT
 public:
     explicit EditorCommands(TForm1 &form);
 
     void registerCommands();
 
-    void enterEditor();
-    void leaveEditor();
-    // Focus to the notes list and the edited note written back, also when no
-    // focus change reaches the editor (no active window).
-    void storeEditor();
+    void enterEditor() override;
+    void leaveEditor() override;
+    void storeEditor() override;
+    void insertAtCaret(const QString &text) override;
+    void findNext() override { miFindNextClick(); }
+    void startNewNote() override;
     void editorChange();
     void keyPress(int key, Qt::KeyboardModifiers modifiers);
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
     void click();
     void doubleClick();
-
-    // A new note: the note being edited is written back first, then the empty
-    // editor takes the focus.
-    void startNewNote();
-
-    // Puts text in at the caret; in overwrite mode it replaces as many
-    // characters after the caret.
-    void insertAtCaret(const QString &text);
 
     void miFindNextClick();
     void miNeuLadenClick();

@@ -1,9 +1,9 @@
 #include "app/ui/FilterCommands.h"
 
-#include "app/ui/ListWindow.h"
+#include "workbench/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -35,7 +35,10 @@ const QString kHistoryCaption = QStringLiteral("Filter history (AND) - without s
 // A command of another part, run by name when it is there.
 std::function<void()> runIfPresent(TForm1 &f, const char *name)
 {
-    return [&f, name] { f.trigger(QString::fromLatin1(name)); };
+    return [&f, name] {
+        if (QAction *a = f.action(QString::fromLatin1(name)))
+            a->trigger();
+    };
 }
 
 } // namespace
@@ -73,18 +76,18 @@ QString FilterCommands::delimiter() const { return f.settings.text(QStringLitera
 void FilterCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.addCheckable({QStringLiteral("miFilter"), tr("Filter"), QKeySequence(Qt::Key_F8), tr("Filter (F8)"), 0},
+    t.addCheckable({QStringLiteral("miFilter"), tr("Filter"), QKeySequence(Qt::Key_F8), tr("Filter"), 0},
                    [this] { miFilterClick(); });
     t.alias(QStringLiteral("ToolButton4"), QStringLiteral("miFilter"));
     t.addCheckable({QStringLiteral("miInvFilter"), tr("Invert / reset filter"), QKeySequence(Qt::ALT | Qt::Key_F8),
-                    tr("Invert / reset filter (Alt+F8)"), 0},
+                    tr("Invert / reset filter"), 0},
                    [this] { miInvFilterClick(); });
     t.alias(QStringLiteral("ToolButton73"), QStringLiteral("miInvFilter"));
-    t.addCheckable({QStringLiteral("miGruppe"), tr("Group"), QKeySequence(Qt::Key_F9), tr("Group (F9)"), 0},
+    t.addCheckable({QStringLiteral("miGruppe"), tr("Group"), QKeySequence(Qt::Key_F9), tr("Group"), 0},
                    [this] { miGruppeClick(); });
     t.alias(QStringLiteral("ToolButton6"), QStringLiteral("miGruppe"));
     t.add({QStringLiteral("miFilterHis"), tr("Filter &history (AND)"), QKeySequence(Qt::ALT | Qt::Key_F4),
-           tr("Filter history (AND) (Alt+F4)"), 0},
+           tr("Filter history (AND)"), 0},
           [this] { miFilterHisClick(); });
     t.alias(QStringLiteral("ToolButton84"), QStringLiteral("miFilterHis"));
 
@@ -94,22 +97,22 @@ void FilterCommands::registerCommands()
         a->setShortcutContext(Qt::WidgetShortcut);
         f.VST1->addAction(a);
     };
-    listOnly(t.add({QStringLiteral("exFilter1"), tr("&Into filter"), QKeySequence(Qt::Key_Left), tr("Into filter (Left)"), 0},
+    listOnly(t.add({QStringLiteral("exFilter1"), tr("&Into filter"), QKeySequence(Qt::Key_Left), tr("Into filter"), 0},
                    [this] { miInFilterClick(); }));
     listOnly(t.add({QStringLiteral("inFilter1"), tr("&Out of filter"), QKeySequence(Qt::Key_Right),
-                    tr("Out of filter (Right)"), 0},
+                    tr("Out of filter"), 0},
                    [this] { miExFilterClick(); }));
     listOnly(t.add({QStringLiteral("miFilterlink1"), tr("to &Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                    tr("Search as a link to the clipboard (Ctrl+C)"), 0},
+                    tr("Search as a link to the clipboard"), 0},
                    [this] { miFilterlink1Click(); }));
     listOnly(t.add({QStringLiteral("miQuickLinks"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                    tr("Search to the links (Ctrl+L)"), 0},
+                    tr("Search to the links"), 0},
                    [this] { miQuickLinksClick(); }));
     listOnly(t.add({QStringLiteral("miQuickFilters"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                    tr("Search to the filters (Ctrl+F)"), 0},
+                    tr("Search to the filters"), 0},
                    [this] { miQuickFiltersClick(); }));
     listOnly(t.add({QStringLiteral("miGlobalsearch1"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                    tr("Search to the global search (Ctrl+G)"), 0},
+                    tr("Search to the global search"), 0},
                    [this] { miGlobalsearch1Click(); }));
 
     const QStyle *style = QApplication::style();
@@ -144,11 +147,11 @@ void FilterCommands::miFilterClick()
         clearSyncFilterMark();
     const bool on = f.action(QStringLiteral("miFilter"))->isChecked();
     if (!on)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     f.filter.filterOn = on;
     if (!on || f.filter.FilterCount > 0) {
         f.VST1->setFocus();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         // nothing flagged: the list stays, the search field takes the focus
         f.TntComboBox2->setFocus();
@@ -170,39 +173,20 @@ void FilterCommands::miInvFilterClick()
         f.filter.FilterCount = 0;
         f.filter.FilterText.clear();
         f.filter.SearchTerms.clear();
-        f.TntStatusBar1->setPanel(7, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
         f.stack.setAllFlags(false);
         f.TntComboBox2->setEditText(QString());
-        f.TntStatusBar1->setPanel(9, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::SearchTermCount, QString());
     }
     showInvertState();
-    f.notesList->FillNotesList(f.editor.EditedNote);
+    f.notesListCommands->FillNotesList(f.editor.EditedNote);
     showInvertState();
-}
-
-void FilterCommands::setGroup(bool on)
-{
-    f.filter.group = on;
-    f.action(QStringLiteral("miGruppe"))->setChecked(on);
-    f.TntStatusBar1->setPanel(8, on ? QStringLiteral("Group") : QString());
 }
 
 void FilterCommands::miGruppeClick()
 {
     f.VST1->setFocus();
-    setGroup(f.action(QStringLiteral("miGruppe"))->isChecked());
-}
-
-bool FilterCommands::runForGroup(const QString &question, const std::function<void(int noteIndex)> &work)
-{
-    if (ShowDialog(kWarningYesNo, kGroupWarning + question, QStringLiteral("1")) != QStringLiteral("1"))
-        return false;
-    // from the last row to the first, so that removing notes by index stays valid
-    const QList<int> rows = f.notesModel->rows();
-    for (qsizetype r = rows.size() - 1; r >= 0; --r)
-        work(rows.at(r));
-    setGroup(false);
-    return true;
+    f.notesList().setGroup(f.action(QStringLiteral("miGruppe"))->isChecked());
 }
 
 void FilterCommands::miInFilterClick()
@@ -212,15 +196,15 @@ void FilterCommands::miInFilterClick()
     if (f.filter.FilterCount == n)
         return;
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     const int note = f.editor.EditedNote;
     if (note < 0 || note >= n || f.stack.flag(note))
         return;
     f.stack.setFlag(note, true);
     f.filter.FilterText = kFilterManually;
     f.filter.FilterCount = qMin(f.filter.FilterCount + 1, n);
-    f.TntStatusBar1->setPanel(6, QString());
-    f.TntStatusBar1->setPanel(7, FormatCount(qint64(f.filter.FilterCount)));
+    f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::FilterCount, FormatCount(qint64(f.filter.FilterCount)));
     showInvertState();
 }
 
@@ -230,7 +214,7 @@ void FilterCommands::miExFilterClick()
     if (f.filter.FilterCount <= 0)
         return;
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     const int n = f.stack.count();
     const int note = f.editor.EditedNote;
     if (note >= 0 && note < n && f.stack.flag(note)) {
@@ -239,7 +223,7 @@ void FilterCommands::miExFilterClick()
         --f.filter.FilterCount;
     }
     if (f.filter.FilterCount > 0) {
-        f.TntStatusBar1->setPanel(7, FormatCount(qint64(f.filter.FilterCount)));
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, FormatCount(qint64(f.filter.FilterCount)));
         if (f.filter.filterOn) {
             int next = -1;
             for (int i = note >= 0 && note < n ? note : 0; i < n; ++i) {
@@ -248,23 +232,23 @@ void FilterCommands::miExFilterClick()
                     break;
                 }
             }
-            f.notesList->FillNotesList(next); // -1: the first row
+            f.notesListCommands->FillNotesList(next); // -1: the first row
         }
     } else {
         f.filter.inverted = false;
-        f.TntStatusBar1->setPanel(7, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
         showInvertState();
     }
     if (f.filter.FilterCount < 1) {
-        f.TntStatusBar1->setPanel(6, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
         f.VST1->setFocus();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         const int shown = f.editor.EditedNote;
         const bool flagged = shown >= 0 && shown < f.stack.count() && f.stack.flag(shown);
-        f.TntStatusBar1->setPanel(6, flagged ? QStringLiteral("Filter:") : QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterActive, flagged ? QStringLiteral("Filter:") : QString());
     }
 }
 
@@ -273,7 +257,7 @@ void FilterCommands::miFilterHisClick()
     const bool globalHadFocus = f.TnTComboBox1->hasFocus();
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     const QStringList rows = f.filter.history.nonEmpty();
     if (!chooseFromHistory)
         return;
@@ -281,10 +265,10 @@ void FilterCommands::miFilterHisClick()
     if (choice.row < 0 || choice.row >= rows.size())
         return;
     if (f.filter.filterOn) {
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     }
     QString stackName;
     QString terms;

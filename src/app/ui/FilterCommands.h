@@ -3,6 +3,8 @@
 // option, into and out of the filter, the filter history, and the search filter
 // as a link, a quick link, a quick filter or a global search.
 
+#include "workbench/NotesListPort.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,19 +16,6 @@ class QMenu;
 namespace folivo {
 
 class TForm1;
-
-// The questions of the operations that honour the Group option.
-inline const QString kGroupWarning = QStringLiteral("Warning: option  'Group'  is enabled !\r\n\r\n");
-inline const QString kGroupDelete = QStringLiteral("Delete  A L L  notes in filter/stack ?");
-inline const QString kGroupCopyMove = QStringLiteral("Copy/move  A L L  notes in filter/stack ?");
-inline const QString kGroupAddTag = QStringLiteral("Add tag to  A L L  notes in filter/stack ?");
-inline const QString kGroupRemoveTag = QStringLiteral("Remove tag from  A L L  notes in filter/stack ?");
-inline const QString kGroupAddBookmark = QStringLiteral("Add bookmark to  A L L  notes in filter/stack ?");
-inline const QString kGroupRemoveBookmark = QStringLiteral("Remove bookmark from  A L L  notes in filter/stack ?");
-inline const QString kGroupReplace = QStringLiteral("Replace  A L L  notes in filter/stack ?");
-inline const QString kGroupPrint = QStringLiteral("Print  A L L  notes in filter/stack ?");
-inline const QString kGroupExport = QStringLiteral("Export  A L L  notes in filter/stack ?");
-inline const QString kGroupBatch = QStringLiteral("Write linked files to batch file from  A L L  notes in filter/stack ?");
 
 class FilterCommands final : public QObject {
     Q_OBJECT
@@ -46,12 +35,6 @@ public:
     void miQuickFiltersClick();
     void miGlobalsearch1Click();
 
-    // The shared run of an operation under the Group option: asks question (after
-    // the Group warning), then calls work with the note of every row of the list,
-    // from the last row to the first, and switches the option off. False when the
-    // user said no.
-    bool runForGroup(const QString &question, const std::function<void(int noteIndex)> &work);
-    void setGroup(bool on);
 
     // "FilterHistory.fvl" at start and at the end ("fhi": 0 not kept, 1 program
     // folder, 2 data folder; written only when changed).

@@ -6,7 +6,7 @@
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -129,39 +129,39 @@ void GlobalSearchCommands::registerCommands()
     CommandTable &t = f.commands;
     const auto fieldKey = [](QAction *a) { a->setShortcutContext(Qt::WidgetShortcut); };
     fieldKey(t.add({QStringLiteral("Openstack1"), tr("Global search"), QKeySequence(Qt::Key_Return),
-                    tr("Global search (Enter)"), 0},
+                    tr("Global search"), 0},
                    [this] { ToolButton8Click(); }));
     t.alias(QStringLiteral("ToolButton8"), QStringLiteral("Openstack1"));
     fieldKey(t.add({QStringLiteral("ANDsearch1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                    tr("Global AND search (Ctrl+Enter)"), 0},
+                    tr("Global AND search"), 0},
                    [this] { ToolButton18Click(); }));
     t.alias(QStringLiteral("ToolButton18"), QStringLiteral("ANDsearch1"));
     fieldKey(t.add({QStringLiteral("RemovelastAND1"), tr("Remove last AND"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-                    tr("Remove last AND (Ctrl+BkSp)"), 0},
+                    tr("Remove last AND"), 0},
                    [this] { ToolButton97Click(); }));
     t.alias(QStringLiteral("ToolButton97"), QStringLiteral("RemovelastAND1"));
     t.add({QStringLiteral("miClearglobalsearch"), tr("Clear global search"), QKeySequence(Qt::CTRL | Qt::Key_F3),
-           tr("Clear global search (Ctrl+F3)"), 0},
+           tr("Clear global search"), 0},
           [this] { miClearClick(); });
     t.alias(QStringLiteral("ClearsearchF3"), QStringLiteral("miClearglobalsearch"));
     QAction *clear6 = t.add({QStringLiteral("miClear6"), tr("Clear search"), QKeySequence(Qt::Key_Delete), QString(), 0},
                             [this] { miClearClick(); });
     QAction *refresh = t.add({QStringLiteral("miRefresh6"), tr("Refresh search"), QKeySequence(Qt::Key_Insert), QString(), 0},
                              [this] { miRefresh6Click(); });
-    t.add({QStringLiteral("miGlobSuch"), tr("Global search"), QKeySequence(Qt::Key_F3), tr("Global search (F3)"), 0},
+    t.add({QStringLiteral("miGlobSuch"), tr("Global search"), QKeySequence(Qt::Key_F3), tr("Global search"), 0},
           [this] { miGlobSuchClick(); });
     t.add({QStringLiteral("miGlobalalarm"), tr("Global alarm"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
-           tr("Global alarm (Shift+F3)"), 0},
+           tr("Global alarm"), 0},
           [this] { miGlobalalarmClick(); });
     t.alias(QStringLiteral("miGlobAPopUp"), QStringLiteral("miGlobalalarm"));
     QAction *link = t.add({QStringLiteral("miFilterlinkG"), tr("to &Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           tr("Global search as a link to the clipboard (Ctrl+C)"), 0},
+                           tr("Global search as a link to the clipboard"), 0},
                           [this] { miFilterlinkGClick(); });
     QAction *quickLink = t.add({QStringLiteral("miQuickLinksG"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                                tr("Global search to the links (Ctrl+L)"), 0},
+                                tr("Global search to the links"), 0},
                                [this] { miQuickLinksGClick(); });
     QAction *quickFilter = t.add({QStringLiteral("miQuickFiltersG"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                                  tr("Global search to the filters (Ctrl+F)"), 0},
+                                  tr("Global search to the filters"), 0},
                                  [this] { miQuickFiltersGClick(); });
     QAction *single = t.addCheckable({QStringLiteral("sc4"), tr("Single click"), QKeySequence(), QString(), 0}, [this] {
         f.settings.setFlag(QStringLiteral("Window"), QStringLiteral("sc4"), f.action(QStringLiteral("sc4"))->isChecked());
@@ -173,24 +173,24 @@ void GlobalSearchCommands::registerCommands()
         f.TntListView4->addAction(a);
     }
     QAction *clearHistory = t.add({QStringLiteral("Clearsearchhistory1"), tr("Clear search history"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history (Ctrl+H)"), 0},
+                                   QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history"), 0},
                                   [this] { Clearsearchhistory1Click(); });
     // editor popup and search field popup
     QAction *toGlobal = t.add({QStringLiteral("miGlobalSearch0"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                               tr("Selection to the global search (Ctrl+G)"), 0},
+                               tr("Selection to the global search"), 0},
                               [this] { miGlobalSearch0Click(false); });
     QAction *toGlobalAnd = t.add({QStringLiteral("toGlobalAND1"), tr("to Gl&obal (AND)"), QKeySequence(Qt::ALT | Qt::Key_G),
-                                  tr("Selection to the global AND search (Alt+G)"), 0},
+                                  tr("Selection to the global AND search"), 0},
                                  [this] { miGlobalSearch0Click(true); });
     for (QAction *a : {toGlobal, toGlobalAnd}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         f.TnTRichEditURL1->addAction(a);
     }
     QAction *fieldToGlobal = t.add({QStringLiteral("miGlobalsearch4"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                    tr("Search text to the global search (Ctrl+G)"), 0},
+                                    tr("Search text to the global search"), 0},
                                    [this] { miGlobalsearch4Click(false); });
     QAction *fieldToGlobalAnd = t.add({QStringLiteral("toGlobalsearch1"), tr("to Gl&obal search (AND)"),
-                                       QKeySequence(Qt::ALT | Qt::Key_G), tr("Search text to the global AND search (Alt+G)"), 0},
+                                       QKeySequence(Qt::ALT | Qt::Key_G), tr("Search text to the global AND search"), 0},
                                       [this] { miGlobalsearch4Click(true); });
     for (QAction *a : {fieldToGlobal, fieldToGlobalAnd}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -269,8 +269,8 @@ void GlobalSearchCommands::registerCommands()
         f.filterCommands->globalTermCount = [this] { return termsInUse(); };
         f.filterCommands->globalListShowsAlarms = [this] { return alarmShown; };
     }
-    if (f.shell)
-        f.shell->runGlobalAlarm = [this] { miGlobalalarmClick(); };
+    if (f.shellCommands)
+        f.shellCommands->runGlobalAlarm = [this] { miGlobalalarmClick(); };
 }
 
 // ------------------------------------------------------------------ helpers
@@ -289,13 +289,13 @@ bool GlobalSearchCommands::canNarrow() const { return f.TntListView4->topLevelIt
 void GlobalSearchCommands::showTermCount()
 {
     const int n = termsInUse();
-    f.TntStatusBar1->setPanel(2, n > 0 ? QString::number(n) : QString());
+    f.TntStatusBar1->setPanel(StatusPanels::GlobalTermCount, n > 0 ? QString::number(n) : QString());
 }
 
 QStringList GlobalSearchCommands::stacksToSearch() const
 {
     QStringList names;
-    for (const QString &name : f.stacksList->stackNames()) {
+    for (const QString &name : f.stacksListCommands->stackNames()) {
         if (name.isEmpty())
             break;
         names << name;
@@ -543,7 +543,7 @@ void GlobalSearchCommands::miClearClick()
     GlobalTerm.clear();
     alarmShown = false;
     (had ? had : f.TnTComboBox1)->setFocus();
-    f.TntStatusBar1->setPanel(2, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::GlobalTermCount, QString());
 }
 
 void GlobalSearchCommands::miGlobSuchClick()
@@ -618,7 +618,7 @@ void GlobalSearchCommands::TntListView4DblClick()
     f.stackCommands->SaveStack();
     const QString path = f.settings.DataFolder + name + QStringLiteral(".fvs");
     if (f.stackCommands->IsStackLockedByName(name)) {
-        StackCommands::ShowStackLocked(name);
+        f.openStack().ShowStackLocked(name);
         return;
     }
     // 5.

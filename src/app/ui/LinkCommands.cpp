@@ -76,7 +76,7 @@ void LinkCommands::registerCommands()
         ActivateLink(link, modifiers);
     };
     f.searchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
-    f.globalSearch->runSearchLink = [this](const QString &link) { runSearchLink(link); };
+    f.globalSearchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
 }
 
 bool LinkCommands::checked(const char *name) const
@@ -184,7 +184,7 @@ void LinkCommands::searchLink(const LinkPlan &plan)
     if (plan.action == LinkPlan::Action::SearchStack) {
         if (plan.stackName.compare(f.stack.StackName, Qt::CaseInsensitive) != 0) {
             if (f.stackCommands->IsStackLockedByName(plan.stackName)) {
-                StackCommands::ShowStackLocked(plan.stackName);
+                f.openStack().ShowStackLocked(plan.stackName);
                 focusEditor();
                 return;
             }
@@ -193,7 +193,7 @@ void LinkCommands::searchLink(const LinkPlan &plan)
         }
         f.searchCommands->runLinkTerms(WriteSearchLink(plan.stackName, plan.terms, markers));
     } else {
-        f.globalSearch->runLinkTerms(WriteSearchLink(u"?"_s, plan.terms, markers));
+        f.globalSearchCommands->runLinkTerms(WriteSearchLink(u"?"_s, plan.terms, markers));
     }
     f.VST1->setFocus();
 }
@@ -202,7 +202,7 @@ void LinkCommands::openStackFile(const QString &path)
 {
     if (f.settings.LockMode() == 2 && IsWriteProtected(path)
         && QFileInfo(path).absoluteFilePath() != QFileInfo(f.stack.stackPath()).absoluteFilePath()) {
-        StackCommands::ShowStackLocked(QFileInfo(path).fileName());
+        f.openStack().ShowStackLocked(QFileInfo(path).fileName());
         return;
     }
     f.stackCommands->OpenStack(path, -1);

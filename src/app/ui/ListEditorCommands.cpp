@@ -1,7 +1,7 @@
 #include "app/ui/ListEditorCommands.h"
 
 #include "app/FirstRun.h"
-#include "app/ui/Appearance.h"
+#include "workbench/Appearance.h"
 #include "app/ui/EditorCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
@@ -80,13 +80,8 @@ bool ListEditorCommands::EditList(TForm7::Mode mode, const QString &title, const
     form.textArea()->setFont(f.TnTRichEditURL1->font());
     Appearance::setBackground(form.textArea(), s.text(u"Color"_s, u"Col1"_s));
     form.setMacroFormats(s.text(kGlobal, u"dat"_s), s.text(kGlobal, u"tim"_s));
-    if (QAction *help = f.action(u"miHilfe"_s))
-        form.setHelpKey(help->shortcut());
-    form.onHelp = [this] {
-        const QString file = f.shell->helpFile();
-        if (QFileInfo::exists(file))
-            f.platform().openWithDefaultHandler(file + QLatin1Char('#') + QString::number(kHelpTopic));
-    };
+    form.setHelpKey(f.helpKey());
+    form.onHelp = [this] { f.showHelp(kHelpTopic); };
     if (prepare)
         prepare(form);
     QString error;

@@ -6,7 +6,7 @@
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
@@ -53,15 +53,15 @@ MarksCommands::MarksCommands(TForm1 &form) : f(form) {}
 void MarksCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({QStringLiteral("miBookmark"), tr("Bookmark"), QKeySequence(Qt::Key_F7), tr("Bookmark (F7)"), 8},
+    t.add({QStringLiteral("miBookmark"), tr("Bookmark"), QKeySequence(Qt::Key_F7), tr("Bookmark"), 8},
           [this] { miBookmarkClick(); });
     t.alias(QStringLiteral("ToolButton43"), QStringLiteral("miBookmark"));
     // checked while its filter is shown: the buttons look pressed then
     t.addCheckable({QStringLiteral("miFilterBmk"), tr("Filter bookmarks"), QKeySequence(Qt::ALT | Qt::Key_F7),
-                    tr("Filter bookmarks (Alt+F7)"), 8},
+                    tr("Filter bookmarks"), 8},
                    [this] { miFilterBmkClick(); });
     t.alias(QStringLiteral("ToolButton45"), QStringLiteral("miFilterBmk"));
-    t.addCheckable({QStringLiteral("miAlarm"), tr("&Alarm"), QKeySequence(Qt::SHIFT | Qt::Key_F4), tr("Alarm (Shift+F4)"), 8},
+    t.addCheckable({QStringLiteral("miAlarm"), tr("&Alarm"), QKeySequence(Qt::SHIFT | Qt::Key_F4), tr("Alarm"), 8},
                    [this] { miAlarmClick(); });
     t.alias(QStringLiteral("ToolButton30"), QStringLiteral("miAlarm"));
     t.add({QStringLiteral("miAlarmTag"), tr("Alarm tag"), QKeySequence(Qt::CTRL | Qt::Key_F2), QString(), 8},
@@ -75,7 +75,7 @@ void MarksCommands::registerCommands()
     f.action(QStringLiteral("miFilterBmk"))->setIcon(style->standardIcon(QStyle::SP_FileDialogListView));
     f.action(QStringLiteral("miAlarm"))->setIcon(style->standardIcon(QStyle::SP_MessageBoxWarning));
 
-    f.shell->runStackAlarm = [this] { miAlarmClick(); };
+    f.shellCommands->runStackAlarm = [this] { miAlarmClick(); };
 }
 
 int MarksCommands::countDue(const QStringList &notes) const
@@ -98,7 +98,7 @@ void MarksCommands::showSpecialFilter(const QString &text)
         filter->setChecked(true);
     if (QAction *inverted = f.action(QStringLiteral("miInvFilter")))
         inverted->setChecked(false);
-    f.notesList->FillNotesList(f.editor.EditedNote);
+    f.notesListCommands->FillNotesList(f.editor.EditedNote);
 }
 
 // ------------------------------------------------------------------ bookmarks
@@ -114,13 +114,13 @@ void MarksCommands::miBookmarkClick()
     const auto change = [&](QString &text) { return remove ? RemoveBookmark(text, marks) : AddBookmark(text, marks); };
 
     if (f.filter.group) {
-        if (!f.filterCommands->runForGroup(remove ? kGroupRemoveBookmark : kGroupAddBookmark, [&](int note) {
+        if (!f.notesList().runForGroup(remove ? kGroupRemoveBookmark : kGroupAddBookmark, [&](int note) {
                 if (note >= 0 && note < f.stack.count())
                     change(f.stack.NoteLines[note]);
             }))
             return;
-        f.notesList->SwitchFilterOff();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->SwitchFilterOff();
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         if (note < 0 || note >= f.stack.count())
@@ -141,11 +141,11 @@ void MarksCommands::miFilterBmkClick()
     if (f.filter.filterOn && f.filter.FilterText == kFilterBookmarks) {
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
         return;
     }
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     f.stack.FilterFlags = BookmarkFlags(f.stack.NoteLines, CurrentMarkSettings(f.settings));
     f.filter.SearchTerm.clear();
     showSpecialFilter(kFilterBookmarks);
@@ -156,14 +156,14 @@ void MarksCommands::miFilterBmkClick()
 void MarksCommands::miAlarmClick()
 {
     if (f.filter.filterOn && f.filter.FilterText == kFilterAlarm) {
-        f.notesList->SwitchFilterOff();
+        f.notesListCommands->SwitchFilterOff();
         f.VST1->setFocus();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
         return;
     }
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     f.filter.SearchTerm = marks.alarm;
     bool anyMarker = false;
@@ -172,7 +172,7 @@ void MarksCommands::miAlarmClick()
         f.filter.FilterText = kFilterAlarm;
     showSpecialFilter(f.filter.FilterText);
     const qsizetype terms = f.filter.SearchTerms.size();
-    f.TntStatusBar1->setPanel(9, terms > 0 ? FormatCount(qint64(terms)) : QString());
+    f.TntStatusBar1->setPanel(StatusPanels::SearchTermCount, terms > 0 ? FormatCount(qint64(terms)) : QString());
 }
 
 void MarksCommands::miAlarmTagClick()
@@ -190,11 +190,11 @@ void MarksCommands::miAlarmTagClick()
         anyChanged = anyChanged || changed;
     };
     if (f.filter.group) {
-        if (!f.filterCommands->runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
+        if (!f.notesList().runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            f.notesList->SwitchFilterOff();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+            f.notesListCommands->SwitchFilterOff();
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         change(note);

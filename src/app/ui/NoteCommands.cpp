@@ -5,7 +5,7 @@
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
@@ -34,7 +34,7 @@ const QString kWriteCaption = QStringLiteral("Write to stack ?");
 
 NoteCommands::NoteCommands(TForm1 &form) : QObject(&form), f(form)
 {
-    chooseStack = [this](const QString &caption) { return ChooseStack(f, caption); };
+    chooseStack = [this](const QString &caption) { return f.stacksListCommands->chooseStack(caption); };
 }
 
 void NoteCommands::registerCommands()
@@ -109,26 +109,26 @@ void NoteCommands::followInVisits(const NoteIndexChange &change)
     case Kind::Unchanged:
         return;
     case Kind::ForgetAll:
-        f.visits->ForgetVisitsOfStack(name);
+        f.visitsCommands->ForgetVisitsOfStack(name);
         return;
     case Kind::InsertedAtTop:
         for (int i = 0; i < change.inserted; ++i)
-            f.visits->ShiftVisitsForInsertAtTop(name);
+            f.visitsCommands->ShiftVisitsForInsertAtTop(name);
         return;
     case Kind::Moved:
-        f.visits->RemapVisitsAfterMove(name, change.from, change.to);
+        f.visitsCommands->RemapVisitsAfterMove(name, change.from, change.to);
         return;
     case Kind::Removed:
         if (change.removed.size() == 1) {
-            f.visits->RemoveVisitsOfNote(name, change.removed.constFirst());
+            f.visitsCommands->RemoveVisitsOfNote(name, change.removed.constFirst());
             return;
         }
         // a group delete: every removal at once, as one by one from the last to the first
-        ApplyToVisits(f.visits->visits, name, change);
-        if (f.visits->visits.isEmpty()) {
+        ApplyToVisits(f.visitsCommands->visits, name, change);
+        if (f.visitsCommands->visits.isEmpty()) {
             if (QAction *back = f.action(QStringLiteral("miBack")))
                 back->setEnabled(false);
-            f.TntStatusBar1->setPanel(5, QString());
+            f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
         }
         return;
     }
@@ -169,18 +169,18 @@ void NoteCommands::miItemDelxClick()
             return;
         // every listed note in one pass; the visits follow as if deleted from the last row up
         followInVisits(DeleteNotes(f.stack, f.notesModel->rows()));
-        f.notesList->SwitchFilterOff();
-        f.filterCommands->setGroup(false);
+        f.notesListCommands->SwitchFilterOff();
+        f.notesList().setGroup(false);
     } else {
         if (ShowDialog(kConfirmation, kDeleteNote, QStringLiteral("1")) != QStringLiteral("1"))
             return;
-        const int note = f.notesList->selectedNote();
+        const int note = f.notesListCommands->selectedNote();
         if (note < 0 || note >= f.stack.count())
             return;
         followInVisits(DeleteNote(f.stack, note));
         select = f.filter.filterOn ? 0 : std::max(0, note - 1);
     }
-    f.notesList->FillNotesList(select);
+    f.notesListCommands->FillNotesList(select);
     f.stackCommands->SetStackModified(true);
 }
 
@@ -189,12 +189,12 @@ void NoteCommands::moveInStack(MoveTarget target)
     if (f.filter.filterOn)
         return;
     focusList();
-    const int note = f.notesList->selectedNote();
+    const int note = f.notesListCommands->selectedNote();
     if (note < 0 || note >= f.stack.count())
         return;
     const int to = MoveTargetIndex(target, note, f.stack.count());
     followInVisits(MoveNoteInStack(f.stack, note, target));
-    f.notesList->FillNotesList(to);
+    f.notesListCommands->FillNotesList(to);
     // also when the note was already at the top or the bottom
     f.stackCommands->SetStackModified(true);
 }
@@ -206,9 +206,9 @@ void NoteCommands::miItemDupClick()
     if (note < 0)
         return;
     const NoteIndexChange change = DuplicateNote(f.stack, note, f.filter.filterOn);
-    f.notesList->SwitchFilterOff();
+    f.notesListCommands->SwitchFilterOff();
     followInVisits(change);
-    f.notesList->FillNotesList(note);
+    f.notesListCommands->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
     f.filter.fromSync = false;
 }
@@ -222,10 +222,10 @@ void NoteCommands::miJoinClick()
     const int note = f.notesModel->noteAt(row);
     const int next = f.notesModel->noteAt(row + 1);
     const NoteIndexChange change = JoinNotes(f.stack, note, next, splitMarker());
-    f.notesList->SwitchFilterOff();
+    f.notesListCommands->SwitchFilterOff();
     followInVisits(change);
     // the next listed note lies behind this one, so this note keeps its index
-    f.notesList->FillNotesList(note);
+    f.notesListCommands->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
 }
 
@@ -238,9 +238,9 @@ void NoteCommands::miSplitClick()
     const NoteIndexChange change = SplitNote(f.stack, note, splitMarker(), f.filter.filterOn);
     if (change.kind == NoteIndexChange::Kind::Unchanged)
         return;
-    f.notesList->SwitchFilterOff();
+    f.notesListCommands->SwitchFilterOff();
     followInVisits(change);
-    f.notesList->FillNotesList(note);
+    f.notesListCommands->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
 }
 
@@ -250,7 +250,7 @@ void NoteCommands::roll(bool up)
     const int note = editedNote();
     if (note < 0 || !RollNote(f.stack, note, splitMarker(), up))
         return;
-    f.notesList->FillNotesList(note);
+    f.notesListCommands->FillNotesList(note);
     f.stackCommands->SetStackModified(true);
 }
 
@@ -261,7 +261,7 @@ void NoteCommands::CopyNotesToStack(bool move)
     if (group && ShowDialog(kWarningYesNo, kGroupWarning + kGroupCopyMove, QStringLiteral("1")) != QStringLiteral("1"))
         return;
 
-    const auto finish = [this] { f.filterCommands->setGroup(false); };
+    const auto finish = [this] { f.notesList().setGroup(false); };
     const ListWindowResult chosen = chooseStack(move ? kMoveCaption : kWriteCaption);
     if (chosen.row < 0 || chosen.name.isEmpty()) {
         finish();
@@ -293,7 +293,7 @@ void NoteCommands::CopyNotesToStack(bool move)
         ShowDialog(kError, FormatMessage(kIsOpen, name));
         return;
     case Status::Locked:
-        StackCommands::ShowStackLocked(name);
+        f.openStack().ShowStackLocked(name);
         return;
     case Status::Missing:
         ShowDialog(kError, FormatMessage(kNotFound, name));
@@ -307,21 +307,21 @@ void NoteCommands::CopyNotesToStack(bool move)
         return;
     }
     for (int i = 0; i < result.inserted; ++i)
-        f.visits->ShiftVisitsForInsertAtTop(name);
-    f.stacksList->setEntryCount(name, FormatCount(qint64(result.newCount)));
+        f.visitsCommands->ShiftVisitsForInsertAtTop(name);
+    f.stacksListCommands->setEntryCount(name, FormatCount(qint64(result.newCount)));
 
     if (move) {
         f.filter.fromSync = false;
         int select = 0;
         if (group) {
-            f.notesList->SwitchFilterOff();
+            f.notesListCommands->SwitchFilterOff();
             followInVisits(DeleteNotes(f.stack, rows));
         } else {
-            const int note = f.notesList->selectedNote() >= 0 ? f.notesList->selectedNote() : rows.constFirst();
+            const int note = f.notesListCommands->selectedNote() >= 0 ? f.notesListCommands->selectedNote() : rows.constFirst();
             followInVisits(DeleteNote(f.stack, note));
             select = f.filter.filterOn ? 0 : std::max(0, note - 1);
         }
-        f.notesList->FillNotesList(select);
+        f.notesListCommands->FillNotesList(select);
         f.stackCommands->SetStackModified(true);
     }
     finish();

@@ -4,7 +4,7 @@
 // and writing or moving notes into another stack. Each keeps the visits in step
 // with the note indexes it changes.
 
-#include "app/ui/ListWindow.h"
+#include "workbench/ListWindow.h"
 #include "notes/NoteOperations.h"
 
 #include <QObject>

@@ -1,10 +1,11 @@
 #include "app/ui/NotesListCommands.h"
 
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
+#include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
@@ -103,7 +104,7 @@ void NotesListCommands::FillNotesList(int noteIndex)
         f.filter.FilterText.clear();
         f.filter.inverted = false;
         f.action(QStringLiteral("miInvFilter"))->setChecked(false);
-        f.TntStatusBar1->setPanel(7, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
         QApplication::restoreOverrideCursor();
         FillNotesList(0);
         return;
@@ -121,13 +122,13 @@ void NotesListCommands::FillNotesList(int noteIndex)
 
     if (f.filter.filterOn) {
         f.filter.FilterCount = rows;
-        f.TntStatusBar1->setPanel(6, QStringLiteral("Filter:"));
-        f.TntStatusBar1->setPanel(7, FormatCount(qint64(rows)));
+        f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QStringLiteral("Filter:"));
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, FormatCount(qint64(rows)));
     } else {
-        f.TntStatusBar1->setPanel(6, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
     }
     updateFilterDisplay();
-    f.TntStatusBar1->setPanel(1, FormatCount(qint64(f.stack.count())));
+    f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
     QApplication::restoreOverrideCursor();
     if (rows > 0) {
         f.VST1->setFocus();
@@ -152,10 +153,10 @@ void NotesListCommands::updateFilterDisplay()
         menuEntry->setVisible(place == 1);
     }
     if (d.statusIsHint)
-        f.TntStatusBar1->setPanel(10, (f.stackCommands->TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, (f.stackCommands->TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
                                           + f.stack.StackFolder);
     else
-        f.TntStatusBar1->setPanel(10, d.statusText);
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, d.statusText);
 
     // the buttons of the special filters look pressed while theirs is shown
     const struct {
@@ -184,6 +185,25 @@ void NotesListCommands::SwitchFilterOff()
     f.filter.filterOn = false;
     if (QAction *filter = f.action(QStringLiteral("miFilter")))
         filter->setChecked(false);
+}
+
+void NotesListCommands::setGroup(bool on)
+{
+    f.filter.group = on;
+    f.action(QStringLiteral("miGruppe"))->setChecked(on);
+    f.TntStatusBar1->setPanel(StatusPanels::Group, on ? QStringLiteral("Group") : QString());
+}
+
+bool NotesListCommands::runForGroup(const QString &question, const std::function<void(int noteIndex)> &work)
+{
+    if (ShowDialog(kWarningYesNo, kGroupWarning + question, QStringLiteral("1")) != QStringLiteral("1"))
+        return false;
+    // from the last row to the first, so that removing notes by index stays valid
+    const QList<int> rows = f.notesModel->rows();
+    for (qsizetype r = rows.size() - 1; r >= 0; --r)
+        work(rows.at(r));
+    setGroup(false);
+    return true;
 }
 
 int NotesListCommands::selectedNote() const

@@ -2,6 +2,8 @@
 // The notes list `VST1`: filling it from the open stack and the filter, its
 // header, the type-ahead, its events and its popup menu `PopupMenu1`.
 
+#include "workbench/NotesListPort.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace folivo {
 
 class TForm1;
 
-class NotesListCommands final : public QObject {
+class NotesListCommands final : public QObject, public NotesListPort {
     Q_OBJECT
 public:
     explicit NotesListCommands(TForm1 &form);
@@ -20,21 +22,17 @@ public:
     // Builds `PopupMenu1` from the registered commands; called once the menus exist.
     void buildPopupMenu();
 
-    // Lists the notes that pass the filter (all notes while it is off), selects
-    // the row of noteIndex (the first row when it is not listed) and shows it.
-    void FillNotesList(int noteIndex);
-    // Records the active AND filter in the filter history.
-    void PushFilterHistory();
-    // Records an active filter in the history and switches it off.
-    void SwitchFilterOff();
-    // The note of the selected row, -1 when nothing is selected.
-    int selectedNote() const;
+    void FillNotesList(int noteIndex) override;
+    void PushFilterHistory() override;
+    void SwitchFilterOff() override;
+    int selectedNote() const override;
+    void scrollToSelected() override;
+    void setGroup(bool on) override;
+    bool runForGroup(const QString &question, const std::function<void(int noteIndex)> &work) override;
     // The row of the list that shows a note, -1 when it is not listed.
     int rowOfNote(int noteIndex) const;
     // Selects a row and makes it the focused row, scrolled into view.
     void selectRow(int row);
-    // Scrolls the selected row into view (to the centre with "Scroll to the center").
-    void scrollToSelected();
     // Texts of the header and status for the current list and filter.
     void updateFilterDisplay();
     // Type-ahead: a typed character selects the next title that starts with it.

@@ -1,15 +1,15 @@
 #include "app/ui/PickerCommands.h"
 
-#include "app/ui/Appearance.h"
+#include "workbench/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/LinkCommands.h"
 #include "app/ui/EditorCommands.h"
 #include "app/ui/ListEditorCommands.h"
-#include "app/ui/ListWindow.h"
+#include "workbench/ListWindow.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TemplateCommands.h"
 #include "dialogs/DateFormat.h"
@@ -65,19 +65,19 @@ PickerCommands::~PickerCommands() = default;
 void PickerCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({u"Picker1"_s, tr("Picker"), QKeySequence(Qt::ALT | Qt::Key_P), tr("Picker (Alt+P)"), 9},
+    t.add({u"Picker1"_s, tr("Picker"), QKeySequence(Qt::ALT | Qt::Key_P), tr("Picker"), 9},
           [this] { Picker1Click(); });
     t.alias(u"ToolButton31"_s, u"Picker1"_s);
-    t.add({u"miClipboard"_s, tr("Clipboard"), QKeySequence(Qt::ALT | Qt::Key_C), tr("Clipboard (Alt+C)"), 9},
+    t.add({u"miClipboard"_s, tr("Clipboard"), QKeySequence(Qt::ALT | Qt::Key_C), tr("Clipboard"), 9},
           [this] { miClipboardClick(); });
     t.alias(u"ToolButton82"_s, u"miClipboard"_s);
-    t.add({u"miDatumPicker"_s, tr("Calendar"), QKeySequence(Qt::ALT | Qt::Key_D), tr("Calendar (Alt+D)"), 9},
+    t.add({u"miDatumPicker"_s, tr("Calendar"), QKeySequence(Qt::ALT | Qt::Key_D), tr("Calendar"), 9},
           [this] { miDatumPickerClick(); });
     t.alias(u"ToolButton26"_s, u"miDatumPicker"_s);
-    t.add({u"miDateiPick"_s, tr("Link (file)"), QKeySequence(Qt::ALT | Qt::Key_F), tr("Link (file) (Alt+F)"), 0},
+    t.add({u"miDateiPick"_s, tr("Link (file)"), QKeySequence(Qt::ALT | Qt::Key_F), tr("Link (file)"), 0},
           [this] { miDateiPickClick(); });
     t.alias(u"ToolButton29"_s, u"miDateiPick"_s);
-    t.add({u"miFolderPick"_s, tr("Link (folder)"), QKeySequence(Qt::ALT | Qt::Key_O), tr("Link (folder) (Alt+O)"), 0},
+    t.add({u"miFolderPick"_s, tr("Link (folder)"), QKeySequence(Qt::ALT | Qt::Key_O), tr("Link (folder)"), 0},
           [this] { miFolderPickClick(); });
     t.alias(u"ToolButton41"_s, u"miFolderPick"_s);
 
@@ -99,17 +99,12 @@ void PickerCommands::registerCommands()
 
     // the picker window lives as long as the main window
     m_picker = std::make_unique<TForm6>(&f);
-    if (QAction *help = f.action(u"miHilfe"_s))
-        m_picker->setHelpKey(help->shortcut());
-    m_picker->onHelp = [this](int topic) {
-        const QString file = f.shell->helpFile();
-        if (QFileInfo::exists(file))
-            f.platform().openWithDefaultHandler(file + QLatin1Char('#') + QString::number(topic));
-    };
+    m_picker->setHelpKey(f.helpKey());
+    m_picker->onHelp = [this](int topic) { f.showHelp(topic); };
 
     const auto add = [this](const QString &text) { AddToClipboardHistory(text); };
     f.linkCommands->addToClipboardHistory = add;
-    f.globalSearch->addToClipboardHistory = add;
+    f.globalSearchCommands->addToClipboardHistory = add;
     f.filterCommands->addToClipboardHistory = add;
 }
 
@@ -164,7 +159,7 @@ void PickerCommands::markEditorChanged()
     if (f.editor.EditorChanged)
         return;
     f.editor.EditorChanged = true;
-    f.TntStatusBar1->setPanel(3, f.TntStatusBar1->panel(3) + u" *"_s);
+    f.TntStatusBar1->setPanel(StatusPanels::NoteLines, f.TntStatusBar1->panel(StatusPanels::NoteLines) + u" *"_s);
 }
 
 void PickerCommands::toClipboard(const QString &text)
@@ -293,8 +288,7 @@ void PickerCommands::miDatumPickerClick()
     QDate picked;
     {
         TForm5 w(f.clock().now().date(), &f);
-        if (QAction *help = f.action(u"miHilfe"_s))
-            w.setHelpKey(help->shortcut());
+        w.setHelpKey(f.helpKey());
         w.onHelp = m_picker->onHelp;
         w.exec();
         picked = w.pickedDate();

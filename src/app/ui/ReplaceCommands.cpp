@@ -67,12 +67,8 @@ bool samePath(const QString &a, const QString &b)
 ReplaceCommands::ReplaceCommands(TForm1 &form) : QObject(&form), f(form)
 {
     m_dialog = new TForm9(&f);
-    m_dialog->setGroupMode = [this](bool on) { f.filterCommands->setGroup(on); };
-    m_dialog->onHelp = [this](int topic) {
-        const QString file = f.shell->helpFile();
-        if (QFileInfo::exists(file))
-            f.platform().openWithDefaultHandler(file + u'#' + QString::number(topic));
-    };
+    m_dialog->setGroupMode = [this](bool on) { f.notesList().setGroup(on); };
+    m_dialog->onHelp = [this](int topic) { f.showHelp(topic); };
 }
 
 ReplaceCommands::~ReplaceCommands() = default;
@@ -80,15 +76,14 @@ ReplaceCommands::~ReplaceCommands() = default;
 void ReplaceCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({u"miReplace"_s, tr("&Replace"), QKeySequence(Qt::Key_F12), tr("Replace (F12)"), 8},
+    t.add({u"miReplace"_s, tr("&Replace"), QKeySequence(Qt::Key_F12), tr("Replace"), 8},
           [this] { ReplaceCommand(); });
     t.alias(u"ToolButton51"_s, u"miReplace"_s);
     t.add({u"miReplaceFile"_s, tr("Replace from file"), QKeySequence(Qt::SHIFT | Qt::Key_F12),
-           tr("Replace from file (Shift+F12)"), 8},
+           tr("Replace from file"), 8},
           [this] { miReplaceFileClick(); });
     f.action(u"miReplace"_s)->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
-    if (QAction *help = f.action(u"miHilfe"_s))
-        m_dialog->setHelpKey(help->shortcut());
+    m_dialog->setHelpKey(f.helpKey());
 }
 
 void ReplaceCommands::showHistories()
@@ -218,17 +213,17 @@ void ReplaceCommands::noteMode()
     const int edited = f.editor.EditedNote;
     if (f.filter.group) {
         const QList<int> rows = f.notesModel->rows();
-        f.notesList->SwitchFilterOff();
+        f.notesListCommands->SwitchFilterOff();
         for (int note : rows)
             f.stack.NoteLines[note] = ReplaceInNote(f.stack.NoteLines.at(note), job);
-        f.filterCommands->setGroup(false);
+        f.notesList().setGroup(false);
     } else if (edited >= 0 && edited < f.stack.count()) {
         job.normalizeAlways = true;
         f.stack.NoteLines[edited] = ReplaceInNote(f.stack.NoteLines.at(edited), job);
     }
     // g.
     f.templateCommands->updateCounterIndicators();
-    f.notesList->FillNotesList(edited);
+    f.notesListCommands->FillNotesList(edited);
     f.stackCommands->SetStackModified(true);
 }
 
@@ -247,7 +242,7 @@ void ReplaceCommands::replaceInAllStacks(const ReplaceJob &job)
     {
         ShowDialog(kWaitBox, kAllStacksWait);
         const WaitCursor wait;
-        for (const QString &name : f.stacksList->stackNames()) {
+        for (const QString &name : f.stacksListCommands->stackNames()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString path = f.settings.DataFolder + name + u".fvs"_s;
             const bool isOpenStack = !openPath.isEmpty() && samePath(path, openPath);
@@ -305,7 +300,7 @@ void ReplaceCommands::ApplyReplaceFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return;
-    f.filterCommands->setGroup(false);
+    f.notesList().setGroup(false);
     QStringList lines;
     QString error;
     if (!ReadUnicodeList(path, lines, &error)) {
@@ -317,7 +312,7 @@ void ReplaceCommands::ApplyReplaceFile(const QString &path)
     if (edited < 0 || edited >= f.stack.count())
         return;
     f.stack.NoteLines[edited] = ApplyReplaceRules(f.stack.NoteLines.at(edited), ParseReplaceRules(lines));
-    f.notesList->FillNotesList(edited);
+    f.notesListCommands->FillNotesList(edited);
     f.stackCommands->SetStackModified(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/ui/EditorCommands.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
@@ -108,61 +108,61 @@ void SearchCommands::registerCommands()
     // their shortcuts are shown in the menus without being active elsewhere.
     const auto fieldKey = [](QAction *a) { a->setShortcutContext(Qt::WidgetShortcut); };
     fieldKey(t.add({QStringLiteral("Searchnotes1"), tr("Search in the stack"), QKeySequence(Qt::Key_Return),
-                    tr("Search in the stack (Enter)"), 0},
+                    tr("Search in the stack"), 0},
                    [this] { ToolButton2Click(); }));
     t.alias(QStringLiteral("ToolButton2"), QStringLiteral("Searchnotes1"));
     fieldKey(t.add({QStringLiteral("SearchAND1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                    tr("AND search (Ctrl+Enter)"), 0},
+                    tr("AND search"), 0},
                    [this] { ToolButton67Click(); }));
     t.alias(QStringLiteral("ToolButton67"), QStringLiteral("SearchAND1"));
     fieldKey(t.add({QStringLiteral("DelAND1"), tr("Remove last AND"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-                    tr("Remove last AND (Ctrl+BkSp)"), 0},
+                    tr("Remove last AND"), 0},
                    [this] { ToolButton71Click(); }));
     t.alias(QStringLiteral("ToolButton71"), QStringLiteral("DelAND1"));
 
     // Ctrl+F means something else in the notes list and is the editor's own
     // find in the editor: here it works in the search field.
     QAction *inNote = t.add({QStringLiteral("Sreach1"), tr("Search in the note"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                             tr("Search in the note (Ctrl+F)"), 0},
+                             tr("Search in the note"), 0},
                             [this] { ToolButton22Click(); });
     inNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(inNote);
     t.alias(QStringLiteral("ToolButton22"), QStringLiteral("Sreach1"));
 
     QAction *number = t.add({QStringLiteral("miNumberSearch"), tr("Number search"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                             tr("Number search (Ctrl+N)"), 0},
+                             tr("Number search"), 0},
                             [this] { miNumberSearchClick(); });
     number->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(number);
     t.addCheckable({QStringLiteral("miSwitchAutoReduction"), tr("Auto reduction (temp)"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                    tr("Auto reduction (temp) (Ctrl+R)"), 0},
+                    tr("Auto reduction (temp)"), 0},
                    [this] { miSwitchAutoReductionClick(); });
-    t.add({QStringLiteral("miClearSearch"), tr("Clear search"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Clear search (Ctrl+F4)"), 0},
+    t.add({QStringLiteral("miClearSearch"), tr("Clear search"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Clear search"), 0},
           [this] { miClearSearchClick(); });
     t.alias(QStringLiteral("ClearsearchF4"), QStringLiteral("miClearSearch"));
     QAction *clearHistory = t.add({QStringLiteral("Clearsearchhistory2"), tr("Clear search history"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history (Ctrl+H)"), 0},
+                                   QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history"), 0},
                                   [this] { Clearsearchhistory2Click(); });
     clearHistory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(clearHistory);
-    t.add({QStringLiteral("misuch"), tr("Search"), QKeySequence(Qt::Key_F4), tr("Search (F4)"), 0}, [this] { misuchClick(); });
+    t.add({QStringLiteral("misuch"), tr("Search"), QKeySequence(Qt::Key_F4), tr("Search"), 0}, [this] { misuchClick(); });
 
     // the editor's popup and the global field's popup
     QAction *toSearch = t.add({QStringLiteral("miStapelSuch"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                               tr("Selection to the search (Ctrl+S)"), 0},
+                               tr("Selection to the search"), 0},
                               [this] { miStapelSuchClick(false); });
     QAction *toSearchAnd = t.add({QStringLiteral("toSearchAND1"), tr("to S&earch (AND)"), QKeySequence(Qt::ALT | Qt::Key_S),
-                                  tr("Selection to the AND search (Alt+S)"), 0},
+                                  tr("Selection to the AND search"), 0},
                                  [this] { miStapelSuchClick(true); });
     for (QAction *a : {toSearch, toSearchAnd}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         f.TnTRichEditURL1->addAction(a);
     }
     QAction *globalToSearch = t.add({QStringLiteral("toSearch1"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                     tr("Global search text to the search (Ctrl+S)"), 0},
+                                     tr("Global search text to the search"), 0},
                                     [this] { toSearch1Click(false); });
     QAction *globalToSearchAnd = t.add({QStringLiteral("toSearchAND2"), tr("to Se&arch (AND)"),
-                                        QKeySequence(Qt::ALT | Qt::Key_S), tr("Global search text to the AND search (Alt+S)"), 0},
+                                        QKeySequence(Qt::ALT | Qt::Key_S), tr("Global search text to the AND search"), 0},
                                        [this] { toSearch1Click(true); });
     for (QAction *a : {globalToSearch, globalToSearchAnd}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -267,7 +267,7 @@ void SearchCommands::setSearchText(const QString &text) { f.TntComboBox2->setEdi
 void SearchCommands::showTermCount()
 {
     const qsizetype n = f.filter.SearchTerms.size();
-    f.TntStatusBar1->setPanel(9, n > 0 ? QString::number(n) : QString());
+    f.TntStatusBar1->setPanel(StatusPanels::SearchTermCount, n > 0 ? QString::number(n) : QString());
 }
 
 int SearchCommands::ApplySearchTerms()
@@ -291,7 +291,7 @@ void SearchCommands::switchFilterOn()
         a->setChecked(true);
     if (QAction *a = f.action(QStringLiteral("miInvFilter")))
         a->setChecked(false);
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->FillNotesList(0);
     f.filter.fromSync = false;
     showTermCount();
 }
@@ -348,8 +348,8 @@ void SearchCommands::search(bool numberSearch)
         f.filter.filterOn = false;
         if (QAction *a = f.action(QStringLiteral("miFilter")))
             a->setChecked(false);
-        f.notesList->PushFilterHistory();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->PushFilterHistory();
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     }
     // 4.
     if (!numberSearch && autoReduction()) {
@@ -569,14 +569,14 @@ void SearchCommands::miClearSearchClick()
             a->setChecked(false);
         if (QAction *a = f.action(QStringLiteral("miInvFilter")))
             a->setChecked(false);
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
         setSearchText(QString());
         f.filter.FilterCount = 0;
         f.filter.FilterText.clear();
         f.filter.SearchTerms.clear();
-        f.TntStatusBar1->setPanel(7, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
         f.stack.setAllFlags(false);
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         setSearchText(QString());
     }

@@ -2,7 +2,7 @@
 
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
-#include "app/ui/Appearance.h"
+#include "workbench/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/PickerCommands.h"
@@ -303,9 +303,9 @@ void SettingsCommands::writeFirstRunStacks()
     if (!WriteStackFile(s.DataFolder + u"Books.fvs"_s, {}, &error))
         ShowDialog(kError, error);
     s.setText(kGlobal, u"bmt"_s, u"&"_s);
-    f.stacksList->addStackEntry(s.HomeStack, u"Stack"_s, u"1"_s);
-    f.stacksList->addStackEntry(u"--------"_s, u"Headline"_s, QString());
-    f.stacksList->addStackEntry(u"Books"_s, u"Comment"_s, u"0"_s);
+    f.stacksListCommands->addStackEntry(s.HomeStack, u"Stack"_s, u"1"_s);
+    f.stacksListCommands->addStackEntry(u"--------"_s, u"Headline"_s, QString());
+    f.stacksListCommands->addStackEntry(u"Books"_s, u"Comment"_s, u"0"_s);
 }
 
 void SettingsCommands::fillStacksList()
@@ -323,13 +323,13 @@ void SettingsCommands::fillStacksList()
         for (const QString &file : stacks) {
             QStringList notes;
             ReadStackFile(data.filePath(file), notes);
-            f.stacksList->addStackEntry(nameOf(file), QString(), FormatCount(qint64(notes.size())));
+            f.stacksListCommands->addStackEntry(nameOf(file), QString(), FormatCount(qint64(notes.size())));
         }
     }
     // a stack file copied into the data folder is listed at the end
     for (const QString &file : data.entryList({u"*.fvs"_s}, QDir::Files, QDir::NoSort)) {
-        if (f.stacksList->FindStackEntry(nameOf(file)) < 0)
-            f.stacksList->addStackEntry(nameOf(file), QString(), QString());
+        if (f.stacksListCommands->FindStackEntry(nameOf(file)) < 0)
+            f.stacksListCommands->addStackEntry(nameOf(file), QString(), QString());
     }
 }
 
@@ -454,11 +454,11 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
 // ---------------------------------------------------------------- steps of other lists
 
 void SettingsCommands::prepareHistoriesStep() {}
-void SettingsCommands::loadStacksListStep() { f.stacksList->LoadStacksList(); }
+void SettingsCommands::loadStacksListStep() { f.stacksListCommands->LoadStacksList(); }
 void SettingsCommands::loadTagsListStep() { f.tagsCommands->loadTagsList(); }
 void SettingsCommands::loadHistoriesStep()
 {
-    f.visits->LoadVisits();
+    f.visitsCommands->LoadVisits();
     f.filterCommands->loadFilterHistory();
     f.searchCommands->loadSearchHistory();
     f.pickerCommands->loadClipboardHistory();
@@ -473,12 +473,12 @@ void SettingsCommands::loadUserMenusStep() {}
 void SettingsCommands::loadNoteHotkeysStep() {}
 void SettingsCommands::saveHistoriesStep()
 {
-    f.visits->SaveVisits();
+    f.visitsCommands->SaveVisits();
     f.filterCommands->saveFilterHistory();
     f.searchCommands->saveSearchHistory();
     f.pickerCommands->saveClipboardHistory();
 }
-void SettingsCommands::saveStacksListStep() { f.stacksList->SaveStacksList(); }
+void SettingsCommands::saveStacksListStep() { f.stacksListCommands->SaveStacksList(); }
 void SettingsCommands::saveTagsListStep() { f.tagsCommands->saveTagsList(); }
 void SettingsCommands::saveQuickMenusStep() {}
 
@@ -532,7 +532,7 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), u"2"_s) != u"1"_s)
         return false;
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     if (f.stack.isOpen() && IsWriteProtected(f.stack.stackPath()))
         ClearFileLock(f.stack.stackPath());
 

@@ -2,7 +2,7 @@
 
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/TextRoutines.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -40,7 +40,7 @@ ShellCommands::ShellCommands(TForm1 &form) : f(form) {}
 void ShellCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({QStringLiteral("miExit"), tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), tr("Exit (Alt+X)"), 0},
+    t.add({QStringLiteral("miExit"), tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), tr("Exit"), 0},
           [this] { miExitClick(); });
     t.alias(QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     t.add({QStringLiteral("miTrayExit"), tr("Exit"), QKeySequence(), QString(), 0}, [this] { miExitClick(); });
@@ -55,22 +55,14 @@ void ShellCommands::registerCommands()
     t.add({QStringLiteral("miNorMax"), tr("Maximize / minimize"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
            QString(), 0},
           [this] { miNorMaxClick(); });
-    t.add({QStringLiteral("miHilfe"), tr("Help"), QKeySequence(Qt::Key_F1), tr("Help (F1)"), 0},
+    t.add({QStringLiteral("miHilfe"), tr("Help"), QKeySequence(Qt::Key_F1), tr("Help"), 0},
           [this] { miHilfeClick(); });
     t.add({QStringLiteral("miInfo"), tr("Info ..."), QKeySequence(), QString(), 0}, [this] { miInfoClick(); });
 }
 
-QString ShellCommands::helpFile() const
-{
-    // Help comes as HTML beside the settings: German when the language file is there.
-    const QString base = f.settings.ProgramFolder + QStringLiteral("Folivo");
-    return QFileInfo::exists(base + QStringLiteral(".DE")) ? base + QStringLiteral(".html")
-                                                             : base + QStringLiteral("-en.html");
-}
-
 void ShellCommands::endAtStart(const QString &lockedName)
 {
-    StackCommands::ShowStackLocked(lockedName);
+    f.openStack().ShowStackLocked(lockedName);
     endedAtStart = true;
     emit f.programEndRequested();
 }
@@ -164,7 +156,7 @@ void ShellCommands::applyShowHideHotkey()
 void ShellCommands::startUp()
 {
     f.settingsCommands->LoadSettings(0);
-    f.action(QStringLiteral("miHilfe"))->setEnabled(QFileInfo::exists(helpFile()));
+    f.action(QStringLiteral("miHilfe"))->setEnabled(QFileInfo::exists(f.helpFile()));
     f.action(QStringLiteral("miESC"))->setEnabled(f.settings.flag(QStringLiteral("Local"), QStringLiteral("esc")));
 
     // height guards of the two vertical splits
@@ -252,10 +244,7 @@ int ShellCommands::helpContextOfFocus() const
 
 void ShellCommands::miHilfeClick()
 {
-    const QString file = helpFile();
-    if (!QFileInfo::exists(file))
-        return;
-    f.platform().openWithDefaultHandler(file + QStringLiteral("#") + QString::number(helpContextOfFocus()));
+    f.showHelp(helpContextOfFocus());
 }
 
 void ShellCommands::miInfoClick()

@@ -40,7 +40,6 @@ public:
     std::function<void()> runStackAlarm;
     std::function<void()> runGlobalAlarm;
 
-    QString helpFile() const;
     int helpContextOfFocus() const;
 
 private:

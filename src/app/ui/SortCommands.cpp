@@ -4,7 +4,7 @@
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ShellCommands.h"
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
@@ -73,17 +73,11 @@ TForm11 *SortCommands::compareDialog()
                 return {};
             return FormatDateText(dateFormat(), month->selectedDate());
         };
-        const auto help = [this](int topic) {
-            const QString file = f.shell->helpFile();
-            if (QFileInfo::exists(file))
-                f.platform().openWithDefaultHandler(file + QLatin1Char('#') + QString::number(topic));
-        };
+        const auto help = [this](int topic) { f.showHelp(topic); };
         m_compare->onHelp = help;
         m_sort->onHelp = help;
-        if (QAction *helpCommand = f.action(QStringLiteral("miHilfe"))) {
-            m_compare->setHelpKey(helpCommand->shortcut());
-            m_sort->setHelpKey(helpCommand->shortcut());
-        }
+        m_compare->setHelpKey(f.helpKey());
+        m_sort->setHelpKey(f.helpKey());
     }
     return m_compare;
 }
@@ -140,7 +134,7 @@ void SortCommands::miStkSortClick()
     compareDialog(); // gives the sort dialog its help key too
     if (!m_sort->ask())
         return;
-    f.notesList->SwitchFilterOff();
+    f.notesListCommands->SwitchFilterOff();
     SortOptions options = m_sort->options();
     options.bookmarkMarker = bookmarkMarker();
     options.dateFormatLength = int(dateFormat().size());
@@ -148,8 +142,8 @@ void SortCommands::miStkSortClick()
         WaitCursor wait;
         SortStack(f.stack, options, dateReader());
     }
-    f.visits->ForgetVisitsOfStack(f.stack.StackName);
-    f.notesList->FillNotesList(0);
+    f.visitsCommands->ForgetVisitsOfStack(f.stack.StackName);
+    f.notesListCommands->FillNotesList(0);
     f.stackCommands->SetStackModified(true);
     f.filter.fromSync = false;
 }
@@ -166,9 +160,9 @@ void SortCommands::miDuplicatesClick()
         WaitCursor wait;
         removed = DeleteDuplicates(f.stack);
     }
-    f.notesList->SwitchFilterOff();
-    f.visits->ForgetVisitsOfStack(f.stack.StackName);
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->SwitchFilterOff();
+    f.visitsCommands->ForgetVisitsOfStack(f.stack.StackName);
+    f.notesListCommands->FillNotesList(0);
     f.stackCommands->SetStackModified(true);
     ShowDialog(kInformation, FormatMessage(kDuplicatesDeleted, FormatCount(qint64(removed))));
 }
@@ -185,9 +179,9 @@ void SortCommands::miCompareClick()
         }
     } showState{f};
     if (f.filter.filterOn && f.filter.FilterText == kFilterCompare) {
-        f.notesList->SwitchFilterOff();
+        f.notesListCommands->SwitchFilterOff();
         f.VST1->setFocus();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
         return;
     }
     if (f.notesModel->rowCount() == 0)
@@ -198,7 +192,7 @@ void SortCommands::miCompareClick()
         return;
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
     CompareOptions options = dialog->options();
     options.bookmarkMarker = bookmarkMarker();
     options.dateFormatLength = int(dateFormat().size());
@@ -211,7 +205,7 @@ void SortCommands::miCompareClick()
         filter->setChecked(true);
     if (QAction *inverted = f.action(QStringLiteral("miInvFilter")))
         inverted->setChecked(false);
-    f.notesList->FillNotesList(f.editor.EditedNote);
+    f.notesListCommands->FillNotesList(f.editor.EditedNote);
     f.filter.fromSync = false;
 }
 
@@ -225,7 +219,7 @@ void SortCommands::miListeClick()
                != QStringLiteral("1"))
         return;
     focusList();
-    f.notesList->SwitchFilterOff(); // the list still shows the rows it showed
+    f.notesListCommands->SwitchFilterOff(); // the list still shows the rows it showed
 
     QStringList titles;
     titles.reserve(rows);
@@ -235,11 +229,11 @@ void SortCommands::miListeClick()
         WaitCursor wait;
         const NoteIndexChange change = InsertOverview(f.stack, titles, bookmarkMarker());
         for (int i = 0; i < change.inserted; ++i)
-            f.visits->ShiftVisitsForInsertAtTop(f.stack.StackName);
+            f.visitsCommands->ShiftVisitsForInsertAtTop(f.stack.StackName);
     }
     f.editor.EditedNote = 0;
-    f.TntStatusBar1->setPanel(1, FormatCount(qint64(f.stack.count())));
-    f.notesList->FillNotesList(0);
+    f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
+    f.notesListCommands->FillNotesList(0);
     f.stackCommands->SetStackModified(true);
     f.filter.fromSync = false;
 }

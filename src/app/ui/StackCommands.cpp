@@ -1,9 +1,9 @@
 #include "app/ui/StackCommands.h"
 
-#include "app/ui/Appearance.h"
+#include "workbench/Appearance.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StacksListCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
@@ -61,17 +61,17 @@ StackCommands::StackCommands(TForm1 &form) : f(form) {}
 void StackCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.addCheckable({QStringLiteral("miSave"), tr("Save"), QKeySequence(Qt::ALT | Qt::Key_F2), tr("Save (Alt+F2)"), 0},
+    t.addCheckable({QStringLiteral("miSave"), tr("Save"), QKeySequence(Qt::ALT | Qt::Key_F2), tr("Save"), 0},
                    [this] { miSaveClick(); });
     t.alias(QStringLiteral("ToolButton15"), QStringLiteral("miSave"));
     t.add({QStringLiteral("miPath"), tr("Open &temporarily"), QKeySequence(Qt::ALT | Qt::Key_F5),
-           tr("Open temporarily (Alt+F5)"), 0},
+           tr("Open temporarily"), 0},
           [this] { miPathClick(); });
     t.alias(QStringLiteral("ToolButton13"), QStringLiteral("miPath"));
-    t.add({QStringLiteral("miSaveAs"), tr("Save &as"), QKeySequence(Qt::SHIFT | Qt::Key_F2), tr("Save as (Shift+F2)"), 0},
+    t.add({QStringLiteral("miSaveAs"), tr("Save &as"), QKeySequence(Qt::SHIFT | Qt::Key_F2), tr("Save as"), 0},
           [this] { miSaveAsClick(); });
     t.alias(QStringLiteral("ToolButton19"), QStringLiteral("miSaveAs"));
-    t.add({QStringLiteral("miUndoStk"), tr("Reload"), QKeySequence(Qt::ALT | Qt::Key_F3), tr("Reload (Alt+F3)"), 0},
+    t.add({QStringLiteral("miUndoStk"), tr("Reload"), QKeySequence(Qt::ALT | Qt::Key_F3), tr("Reload"), 0},
           [this] { miUndoStkClick(); });
     t.alias(QStringLiteral("ToolButton23"), QStringLiteral("miUndoStk"));
     t.addCheckable({QStringLiteral("miReadOnly"), tr("&Read only (temp)"), QKeySequence(), tr("Read only (temp)"), 0},
@@ -129,7 +129,7 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     }
 
     if (f.filter.filterOn)
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
 
     f.notesModel->clear();
     QApplication::processEvents();
@@ -142,14 +142,14 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     f.stack.StackName = CleanStackName(fileName);
     f.stack.StackFolder = folderOf(path);
     f.stack.filePath = QFileInfo(path).absoluteFilePath();
-    f.TntStatusBar1->setPanel(0, f.stack.StackName);
+    f.TntStatusBar1->setPanel(StatusPanels::StackName, f.stack.StackName);
 
     if (!exists) {
         QString error;
         if (!WriteStackFile(path, {}, &error))
             ShowDialog(kError, error);
         if (f.stack.StackFolder == f.settings.DataFolder)
-            f.stacksList->addStackEntry(f.stack.StackName, QString(), QStringLiteral("0"));
+            f.stacksListCommands->addStackEntry(f.stack.StackName, QString(), QStringLiteral("0"));
         ShowDialog(kError, FormatMessage(kNotFound, f.stack.StackName));
     } else if (decoded.truncatedAtNul) {
         ShowDialog(kWarning, FormatMessage(kNulWarning, f.stack.StackName));
@@ -158,10 +158,10 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     f.stack.load(std::move(decoded.notes));
 
     if (TemporaryStack()) {
-        f.TntStatusBar1->setPanel(10, QStringLiteral(" TEMP  -  ") + f.stack.StackFolder);
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" TEMP  -  ") + f.stack.StackFolder);
     } else {
-        f.stacksList->selectStackEntry(f.stack.StackName);
-        f.TntStatusBar1->setPanel(10, QStringLiteral(" ") + f.stack.StackFolder);
+        f.stacksListCommands->selectStackEntry(f.stack.StackName);
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" ") + f.stack.StackFolder);
     }
     updateCaption();
 
@@ -177,23 +177,23 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
         if (QAction *a = f.action(QString::fromLatin1(name)))
             a->setChecked(false);
     }
-    f.TntStatusBar1->setPanel(8, QString());
-    f.TntStatusBar1->setPanel(7, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::Group, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
 
     if (noteIndex == -1) {
         enableIfPresent(f, "miNext", false);
-        if (f.visits)
-            f.visits->VisitPosition = -1;
-        f.notesList->FillNotesList(0);
+        if (f.visitsCommands)
+            f.visitsCommands->VisitPosition = -1;
+        f.notesListCommands->FillNotesList(0);
     } else {
-        f.notesList->FillNotesList(noteIndex);
+        f.notesListCommands->FillNotesList(noteIndex);
     }
 
     if (f.stack.StackFolder == f.settings.DataFolder) {
-        const int row = f.stacksList->selectedRow();
-        const QString count = f.TntStatusBar1->panel(1);
-        if (row >= 0 && f.stacksList->entryCount(row) != count)
-            f.stacksList->setEntryCount(f.stack.StackName, count);
+        const int row = f.stacksListCommands->selectedRow();
+        const QString count = f.TntStatusBar1->panel(StatusPanels::NoteCount);
+        if (row >= 0 && f.stacksListCommands->entryCount(row) != count)
+            f.stacksListCommands->setEntryCount(f.stack.StackName, count);
     }
 
     if (QAction *date = f.action(QStringLiteral("DatumA")))
@@ -204,6 +204,15 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
 void StackCommands::ShowStackLocked(const QString &nameOrPath)
 {
     ShowDialog(kError, FormatMessage(kLocked, nameOrPath));
+}
+
+bool StackCommands::OpenDataStack(const QString &name, int noteIndex)
+{
+    if (IsStackLockedByName(name)) {
+        ShowStackLocked(name);
+        return false;
+    }
+    return OpenStack(f.settings.DataFolder + name + QStringLiteral(".fvs"), noteIndex);
 }
 
 void StackCommands::updateCaption()
@@ -236,8 +245,8 @@ bool StackCommands::SaveStack()
     if (f.stack.StackFolder != f.settings.DataFolder)
         save = ShowDialog(kConfirmation, FormatMessage(kTempSave, f.stack.StackName), QStringLiteral("0")) == QStringLiteral("1");
     if (save) {
-        if (f.stacksList->FindStackEntry(f.stack.StackName) >= 0)
-            f.stacksList->setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
+        if (f.stacksListCommands->FindStackEntry(f.stack.StackName) >= 0)
+            f.stacksListCommands->setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
         const QString path = f.stack.stackPath();
         const int lockMode = f.settings.LockMode();
         if (lockMode != 0 && IsWriteProtected(path))
@@ -276,10 +285,10 @@ void StackCommands::ShowNote(int noteIndex)
             cursor.setPosition(int(at + f.filter.SearchTerm.size()), QTextCursor::KeepAnchor);
         }
     } else if (!f.filter.filterOn && f.filter.FilterCount != 0) {
-        f.TntStatusBar1->setPanel(6, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
     }
     f.TnTRichEditURL1->setTextCursor(cursor);
-    f.TntStatusBar1->setPanel(3, FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
+    f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
     f.VST1->setFocus();
 }
 
@@ -289,7 +298,7 @@ void StackCommands::SetStackModified(bool modified)
     QAction *save = f.action(QStringLiteral("miSave"));
     save->setChecked(!modified);
     save->setIcon(Appearance::saveIcon(modified));
-    f.TntStatusBar1->setPanel(4, modified ? QStringLiteral("Modified") : QString());
+    f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified, modified ? QStringLiteral("Modified") : QString());
 }
 
 void StackCommands::miSaveClick()

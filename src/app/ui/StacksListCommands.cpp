@@ -1,12 +1,13 @@
 #include "app/ui/StacksListCommands.h"
 
 #include "app/ui/StackCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VisitsCommands.h"
 #include "dialogs/ui/MoveListItem.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "lists/ui/TForm2.h"
+#include "lists/ui/TForm3.h"
 #include "store/StackFile.h"
 
 #include <QAction>
@@ -49,8 +50,7 @@ StacksListCommands::StacksListCommands(TForm1 &form) : f(form)
     connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         selectFirstWhenNone();
         f.action(QStringLiteral("sc2"))->setChecked(singleClick());
-        if (f.PopupMenu2)
-            f.PopupMenu2->popup(f.TntListView2->viewport()->mapToGlobal(pos));
+        PopupMenu2->popup(f.TntListView2->viewport()->mapToGlobal(pos));
     });
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
         // with "Single click" the first click has opened it already
@@ -92,10 +92,20 @@ void StacksListCommands::registerCommands()
     listCommand("miStkDel", tr("&Delete"), QKeySequence(Qt::Key_Delete), &StacksListCommands::miStkDelClick);
     t.addCheckable({QStringLiteral("sc2"), tr("Single click"), QKeySequence(), QString(), 6}, [this] { sc2Click(); });
 
-    t.add({QStringLiteral("miOpen"), tr("Open"), QKeySequence(Qt::Key_F5), tr("Open (F5)"), 6}, [this] { miOpenClick(); });
-    t.add({QStringLiteral("miHome"), tr("Home"), QKeySequence(Qt::ALT | Qt::Key_F1), tr("Home (Alt+F1)"), 0},
+    t.add({QStringLiteral("miOpen"), tr("Open"), QKeySequence(Qt::Key_F5), tr("Open"), 6}, [this] { miOpenClick(); });
+    t.add({QStringLiteral("miHome"), tr("Home"), QKeySequence(Qt::ALT | Qt::Key_F1), tr("Home"), 0},
           [this] { miHomeClick(); });
     t.alias(QStringLiteral("ToolButton17"), QStringLiteral("miHome"));
+
+    PopupMenu2 = new QMenu(&f);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    for (const char *name : {"miStkNeu", "miStkMut", "miStkDel", "-", "miTop2", "miUp2", "miDown2", "miBottom2", "-",
+                             "miSort2", "miReload2", "-", "sc2"}) {
+        if (qstrcmp(name, "-") == 0)
+            PopupMenu2->addSeparator();
+        else
+            PopupMenu2->addAction(f.action(QString::fromLatin1(name)));
+    }
 }
 
 int StacksListCommands::FindStackEntry(const QString &name) const
@@ -205,6 +215,15 @@ QStringList StacksListCommands::stackNames() const
     return names;
 }
 
+ListWindowResult StacksListCommands::chooseStack(const QString &title)
+{
+    const QStringList names = stackNames();
+    const int preselected = names.indexOf(f.settings.text(QStringLiteral("Local"), QStringLiteral("tmp")));
+    ListWindowOptions options;
+    options.selectedRow = std::max(0, int(preselected));
+    return ShowListWindow(f, TForm3::StackChooser, title, names, options);
+}
+
 void StacksListCommands::fitColumns()
 {
     QTreeWidget *list = f.TntListView2;
@@ -216,8 +235,8 @@ void StacksListCommands::fitColumns()
     list->setColumnWidth(CommentColumn, std::max(0, list->width() - nameWidth - countWidth - kScrollBarRoom));
     // status panel 0 is half as wide as the stacks list, panel 1 21 px narrower
     const int half = list->width() / 2;
-    f.TntStatusBar1->panelLabel(0)->setFixedWidth(std::max(0, half));
-    f.TntStatusBar1->panelLabel(1)->setFixedWidth(std::max(0, half - kScrollBarRoom));
+    f.TntStatusBar1->panelLabel(StatusPanels::StackName)->setFixedWidth(std::max(0, half));
+    f.TntStatusBar1->panelLabel(StatusPanels::NoteCount)->setFixedWidth(std::max(0, half - kScrollBarRoom));
 }
 
 bool StacksListCommands::singleClick() const { return f.settings.flag(kWindow, QStringLiteral("sc2")); }
@@ -252,7 +271,7 @@ bool StacksListCommands::SaveStacksList()
 void StacksListCommands::refreshFolderPanel()
 {
     const QString text = QStringLiteral(" ") + f.stack.StackFolder;
-    f.TntStatusBar1->setPanel(10, text);
+    f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, text);
     f.TntStatusBar1->setToolTip(text);
 }
 
@@ -270,7 +289,7 @@ void StacksListCommands::openSelectedStack()
     if (!f.stackCommands->SaveStack())
         return;
     if (f.stackCommands->IsStackLockedByName(name)) {
-        StackCommands::ShowStackLocked(name);
+        f.openStack().ShowStackLocked(name);
         return;
     }
     f.stackCommands->OpenStack(f.settings.DataFolder + name + QStringLiteral(".fvs"), -1);
@@ -406,7 +425,7 @@ void StacksListCommands::miStkDelClick()
     delete f.TntListView2->takeTopLevelItem(row);
     selectStackEntry(f.stack.StackName);
     refreshFolderPanel();
-    f.visits->PruneVisits();
+    f.visitsCommands->PruneVisits();
 }
 
 void StacksListCommands::sc2Click()
@@ -432,7 +451,7 @@ void StacksListCommands::miHomeClick()
         return;
     const QString home = f.settings.HomeStack;
     if (f.stackCommands->IsStackLockedByName(home)) {
-        StackCommands::ShowStackLocked(home);
+        f.openStack().ShowStackLocked(home);
         return;
     }
     f.stackCommands->OpenStack(f.settings.DataFolder + home + QStringLiteral(".fvs"), -1);

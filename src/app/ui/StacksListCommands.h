@@ -4,11 +4,13 @@
 // reload, single click), opening the selected stack, "Open" and "Home".
 
 #include "store/StacksListFile.h"
+#include "workbench/ListWindow.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+class QMenu;
 class QTreeWidgetItem;
 
 namespace folivo {
@@ -42,6 +44,9 @@ public:
     bool isHeadline(const QString &name) const;
     // The names of the stacks without the headlines, in list order.
     QStringList stackNames() const;
+    // The stack chooser (the list window in stack mode): the stacks without
+    // headlines, the stack named by "tmp" preselected, else the first.
+    ListWindowResult chooseStack(const QString &title);
 
     // At start: the entries of "Stacks.fvl" (lines of missing stacks dropped).
     // False when the file does not exist.
@@ -68,6 +73,8 @@ public:
     void miHomeClick();
     // Esc in the stacks list.
     void backToNotesList();
+
+    QMenu *PopupMenu2 = nullptr; // the list's context menu
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -20,7 +20,7 @@
 #include "app/ui/NoteCommands.h"
 #include "app/ui/SortCommands.h"
 #include "app/ui/VisitsCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 
@@ -43,56 +43,28 @@
 
 namespace folivo {
 
-namespace {
-
-QTreeWidget *makeListView(const QString &name, const QStringList &headers, QWidget *parent)
-{
-    auto *list = new QTreeWidget(parent);
-    list->setObjectName(name);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setColumnCount(int(headers.size()));
-    list->setHeaderLabels(headers);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    return list;
-}
-
-QWidget *makePanel(const QString &name, QWidget *parent)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return panel;
-}
-
-} // namespace
-
-TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_services(std::move(services))
+TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(services), parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Folivo"));
     setMinimumSize(800, 480);
     resize(980, 680);
 
-    buildRegions();
-
     stackCommands = std::make_unique<StackCommands>(*this);
-    notesList = std::make_unique<NotesListCommands>(*this);
+    notesListCommands = std::make_unique<NotesListCommands>(*this);
     filterCommands = std::make_unique<FilterCommands>(*this);
     editorCommands = std::make_unique<EditorCommands>(*this);
-    stacksList = std::make_unique<StacksListCommands>(*this);
-    visits = std::make_unique<VisitsCommands>(*this);
+    stacksListCommands = std::make_unique<StacksListCommands>(*this);
+    visitsCommands = std::make_unique<VisitsCommands>(*this);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
-    shell = std::make_unique<ShellCommands>(*this);
+    shellCommands = std::make_unique<ShellCommands>(*this);
     tagsCommands = std::make_unique<TagsCommands>(*this);
     marksCommands = std::make_unique<MarksCommands>(*this);
     backupCommands = std::make_unique<BackupCommands>(*this);
     noteCommands = std::make_unique<NoteCommands>(*this);
     sortCommands = std::make_unique<SortCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
-    globalSearch = std::make_unique<GlobalSearchCommands>(*this);
+    globalSearchCommands = std::make_unique<GlobalSearchCommands>(*this);
     listEditorCommands = std::make_unique<ListEditorCommands>(*this);
     templateCommands = std::make_unique<TemplateCommands>(*this);
     replaceCommands = std::make_unique<ReplaceCommands>(*this);
@@ -100,19 +72,19 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     pickerCommands = std::make_unique<PickerCommands>(*this);
 
     stackCommands->registerCommands();
-    stacksList->registerCommands();
-    visits->registerCommands();
+    stacksListCommands->registerCommands();
+    visitsCommands->registerCommands();
     filterCommands->registerCommands();
     editorCommands->registerCommands();
     settingsCommands->registerCommands();
-    shell->registerCommands();
+    shellCommands->registerCommands();
     tagsCommands->registerCommands();
     marksCommands->registerCommands();
     backupCommands->registerCommands();
     noteCommands->registerCommands();
     sortCommands->registerCommands();
     searchCommands->registerCommands();
-    globalSearch->registerCommands();
+    globalSearchCommands->registerCommands();
     listEditorCommands->registerCommands();
     templateCommands->registerCommands();
     replaceCommands->registerCommands();
@@ -125,106 +97,28 @@ TForm1::TForm1(Services services, QWidget *parent) : QMainWindow(parent), m_serv
     // Esc in the notes list ends or minimizes the program.
     VST1->addAction(action(QStringLiteral("miESC")));
 
-    CoolTrayIcon1 = new QSystemTrayIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView), this);
-    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
     PopupMenu7 = new QMenu(this);
     PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));
     addToMenu(PopupMenu7, {"miTrayShow", "miTrayHide", "-", "miTrayExit"});
     CoolTrayIcon1->setContextMenu(PopupMenu7);
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            shell->trayIconClicked();
+            shellCommands->trayIconClicked();
     });
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
-    connect(Timer2, &QTimer::timeout, this, [this] { shell->miTrayHideClick(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { shellCommands->miTrayHideClick(); });
 
-    connect(TntStatusBar1, &StatusPanels::doubleClicked, this, [this] { trigger(QStringLiteral("miReadOnly")); });
+    connect(TntStatusBar1, &StatusPanels::doubleClicked, this, [this] { action(QStringLiteral("miReadOnly"))->trigger(); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildRegions()
-{
-    // left sidebar: global search list above the stacks panel
-    Panel3 = makePanel(QStringLiteral("Panel3"), this);
-    Splitter4 = new QSplitter(Qt::Vertical, Panel3);
-    Splitter4->setObjectName(QStringLiteral("Splitter4"));
-    Panel3->layout()->addWidget(Splitter4);
-    TntListView4 = makeListView(QStringLiteral("TntListView4"), {tr("Global search"), tr("Hits")}, Splitter4);
-    Panel4 = makePanel(QStringLiteral("Panel4"), Splitter4);
-    ToolBar3 = new QToolBar(Panel4);
-    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
-    TnTComboBox1 = new QComboBox(ToolBar3);
-    TnTComboBox1->setObjectName(QStringLiteral("TnTComboBox1"));
-    TnTComboBox1->setEditable(true);
-    TnTComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    TnTComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ToolBar3->addWidget(TnTComboBox1);
-    Panel4->layout()->addWidget(ToolBar3);
-    TntListView2 = makeListView(QStringLiteral("TntListView2"), {tr("Stack"), tr("Comment"), tr("Notes")}, Panel4);
-    Panel4->layout()->addWidget(TntListView2);
-    Splitter4->addWidget(TntListView4);
-    Splitter4->addWidget(Panel4);
-
-    // centre: notes list above the editor panel
-    Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    Splitter2 = new QSplitter(Qt::Vertical, Panel1);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
-    Panel1->layout()->addWidget(Splitter2);
-    VST1 = new QListView(Splitter2);
-    VST1->setObjectName(QStringLiteral("VST1"));
-    VST1->setUniformItemSizes(true);
-    VST1->setLayoutMode(QListView::SinglePass);
-    VST1->setSelectionMode(QAbstractItemView::SingleSelection);
-    VST1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    notesModel = new NotesListModel(stack, this);
-    VST1->setModel(notesModel);
-    Panel2 = makePanel(QStringLiteral("Panel2"), Splitter2);
-    ToolBar2 = new QToolBar(Panel2);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    TntComboBox2 = new QComboBox(ToolBar2);
-    TntComboBox2->setObjectName(QStringLiteral("TntComboBox2"));
-    TntComboBox2->setEditable(true);
-    TntComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    TntComboBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ToolBar2->addWidget(TntComboBox2);
-    Panel2->layout()->addWidget(ToolBar2);
-    TnTRichEditURL2 = new TTnTRichEditURL(Panel2);
-    TnTRichEditURL2->setObjectName(QStringLiteral("TnTRichEditURL2"));
-    TnTRichEditURL2->setFixedHeight(TnTRichEditURL2->fontMetrics().height() + 8);
-    TnTRichEditURL2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TnTRichEditURL2->setVisible(false);
-    Panel2->layout()->addWidget(TnTRichEditURL2);
-    TnTRichEditURL1 = new TTnTRichEditURL(Panel2);
-    TnTRichEditURL1->setObjectName(QStringLiteral("TnTRichEditURL1"));
-    Panel2->layout()->addWidget(TnTRichEditURL1);
-    Splitter2->addWidget(VST1);
-    Splitter2->addWidget(Panel2);
-    Splitter2->setSizes({380, 300});
-
-    // right sidebar: the tags list
-    TntListView3 = makeListView(QStringLiteral("TntListView3"), {tr("Tags"), tr("Comment")}, this);
-
-    Splitter5 = new QSplitter(Qt::Horizontal, this);
-    Splitter5->setObjectName(QStringLiteral("Splitter5"));
-    Splitter5->addWidget(Panel1);
-    Splitter5->addWidget(TntListView3);
-    Splitter5->setStretchFactor(0, 1);
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->addWidget(Panel3);
-    Splitter1->addWidget(Splitter5);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({190, 790});
-    Splitter5->setSizes({600, 190});
-    setCentralWidget(Splitter1);
-
-    TntStatusBar1 = new StatusPanels(this);
-    setStatusBar(TntStatusBar1);
-}
+NotesListPort &TForm1::notesList() { return *notesListCommands; }
+OpenStackPort &TForm1::openStack() { return *stackCommands; }
+EditorPort &TForm1::noteEditor() { return *editorCommands; }
 
 void TForm1::addToMenu(QMenu *menu, std::initializer_list<const char *> names)
 {
@@ -245,10 +139,6 @@ void TForm1::buildMenus()
     QMenu *goMenu = menuBar()->addMenu(tr("&Go"));
     goMenu->setObjectName(QStringLiteral("miGo"));
     addToMenu(goMenu, {"miOpen", "miHome", "-", "miBack", "miNext", "miVisits"});
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    addToMenu(PopupMenu2, {"miStkNeu", "miStkMut", "miStkDel", "-", "miTop2", "miUp2", "miDown2", "miBottom2", "-",
-                           "miSort2", "miReload2", "-", "sc2"});
     QMenu *extrasMenu = menuBar()->addMenu(tr("E&xtras"));
     extrasMenu->setObjectName(QStringLiteral("Extra1"));
     addToMenu(extrasMenu, {"Backup1", "-", "miSaveSettings"});
@@ -283,8 +173,8 @@ void TForm1::buildMenus()
     date->setVisible(false);
     menuBar()->addAction(date);
     menuBar()->addAction(action(QStringLiteral("FilterA")));
-    notesList->buildPopupMenu();
-    addToMenu(notesList->PopupMenu1, {"-", "miTag", "miAlarmPopUp"});
+    notesListCommands->buildPopupMenu();
+    addToMenu(notesListCommands->PopupMenu1, {"-", "miTag", "miAlarmPopUp"});
     QMenu *notesMenu = menuBar()->addMenu(tr("&Notes"));
     notesMenu->setObjectName(QStringLiteral("miNotes"));
     addToMenu(notesMenu, {"miItemNeu", "miItemMut", "miItemDel", "-", "miTop1", "miUp1", "miDown1", "miBottom1", "-",
@@ -294,7 +184,7 @@ void TForm1::buildMenus()
     menuBar()->insertAction(helpMenu->menuAction(), action(QStringLiteral("Templates1")));
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
-    addToMenu(notesList->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
+    addToMenu(notesListCommands->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
 }
 
 QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)
@@ -362,12 +252,12 @@ void TForm1::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    shell->startUp();
+    shellCommands->startUp();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (shell->exitDone || shell->endedAtStart) {
+    if (shellCommands->exitDone || shellCommands->endedAtStart) {
         event->accept();
         return;
     }
@@ -376,9 +266,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->ignore();
     if (isMaximized() || isMinimized())
         showNormal();
-    shell->miExitClick();
+    shellCommands->miExitClick();
 }
-
-void TForm1::changeEvent(QEvent *event) { QMainWindow::changeEvent(event); }
 
 } // namespace folivo

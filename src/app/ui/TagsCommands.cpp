@@ -72,10 +72,10 @@ TagsCommands::TagsCommands(TForm1 &form) : f(form)
             f.settings.setFlag(local, key, stored);
     };
     runGlobalSearch = [this](bool andSearch) {
-        if (GlobalSearchCommands *global = f.globalSearch.get())
+        if (GlobalSearchCommands *global = f.globalSearchCommands.get())
             andSearch ? global->ToolButton18Click() : global->ToolButton8Click();
     };
-    globalListHasSearchResult = [this] { return f.globalSearch && f.globalSearch->canNarrow(); };
+    globalListHasSearchResult = [this] { return f.globalSearchCommands && f.globalSearchCommands->canNarrow(); };
 }
 
 void TagsCommands::registerCommands()
@@ -268,11 +268,11 @@ void TagsCommands::TntListView3DblClick()
         anyChanged = anyChanged || changedNote;
     };
     if (f.filter.group) {
-        if (!f.filterCommands->runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
+        if (!f.notesList().runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            f.notesList->SwitchFilterOff();
-        f.notesList->FillNotesList(f.editor.EditedNote);
+            f.notesListCommands->SwitchFilterOff();
+        f.notesListCommands->FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         change(note);
@@ -468,8 +468,8 @@ void TagsCommands::Checktags1Click()
             ++found;
         }
     }
-    f.notesList->SwitchFilterOff();
-    f.notesList->FillNotesList(0);
+    f.notesListCommands->SwitchFilterOff();
+    f.notesListCommands->FillNotesList(0);
     QApplication::restoreOverrideCursor();
     ShowDialog(kInformation, FormatMessage(QStringLiteral("%s  unknown tags were found\r\n\r\nand added to the list as '?\?' !"),
                                            QString::number(found)));

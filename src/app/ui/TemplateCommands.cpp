@@ -1,7 +1,7 @@
 #include "app/ui/TemplateCommands.h"
 
 #include "app/ui/EditorCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
@@ -42,7 +42,7 @@ bool TemplateCommands::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_N && key->modifiers() == Qt::AltModifier) {
             event->accept();
             if (event->type() == QEvent::KeyPress)
-                f.trigger(u"miCounterdaily"_s);
+                f.action(u"miCounterdaily"_s)->trigger();
             return true;
         }
     }
@@ -57,10 +57,10 @@ void TemplateCommands::registerCommands()
     Templates1->setObjectName(u"Templates1Menu"_s);
     menu->setMenu(Templates1);
 
-    f.addAction(t.add({u"TemplatesKey"_s, tr("Templates"), QKeySequence(Qt::Key_F6), tr("Templates (F6)"), 0},
+    f.addAction(t.add({u"TemplatesKey"_s, tr("Templates"), QKeySequence(Qt::Key_F6), tr("Templates"), 0},
                       [this] { templatesKeyClick(); }));
     t.add({u"miEditTempl"_s, tr("Templates"), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_T),
-           tr("Templates editor (Shift+Alt+T)"), 0},
+           tr("Templates editor"), 0},
           [this] { miEditTemplClick(); });
 
     // the editor's own commands: their keys work only in the editor
@@ -68,17 +68,17 @@ void TemplateCommands::registerCommands()
         a->setShortcutContext(Qt::WidgetShortcut);
         f.TnTRichEditURL1->addAction(a);
     };
-    editorOnly(t.add({u"miDatum"_s, tr("Date"), QKeySequence(Qt::CTRL | Qt::Key_D), tr("Date (Ctrl+D)"), 0},
+    editorOnly(t.add({u"miDatum"_s, tr("Date"), QKeySequence(Qt::CTRL | Qt::Key_D), tr("Date"), 0},
                      [this] { miDatumClick(); }));
-    editorOnly(t.add({u"miZeit"_s, tr("Time"), QKeySequence(Qt::CTRL | Qt::Key_T), tr("Time (Ctrl+T)"), 0},
+    editorOnly(t.add({u"miZeit"_s, tr("Time"), QKeySequence(Qt::CTRL | Qt::Key_T), tr("Time"), 0},
                      [this] { miZeitClick(); }));
-    editorOnly(t.add({u"miCounter"_s, tr("Counter"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Counter (Ctrl+N)"), 0},
+    editorOnly(t.add({u"miCounter"_s, tr("Counter"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Counter"), 0},
                      [this] { miCounterClick(); }));
     editorOnly(t.add({u"miCounterdaily"_s, tr("Counter (daily)"), QKeySequence(Qt::ALT | Qt::Key_N),
-                      tr("Counter (daily) (Alt+N)"), 0},
+                      tr("Counter (daily)"), 0},
                      [this] { miCounterdailyClick(); }));
     editorOnly(t.add({u"miTexttotempl"_s, tr("to &Templates"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                      tr("to Templates (Ctrl+M)"), 0},
+                      tr("to Templates"), 0},
                      [this] { miTexttotemplClick(); }));
 
     // the counter entries of the menu bar, shown by the view options

@@ -1,11 +1,11 @@
 #include "app/ui/VisitsCommands.h"
 
 #include "app/ui/EditorCommands.h"
-#include "app/ui/ListWindow.h"
+#include "workbench/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/StackCommands.h"
 #include "app/ui/StacksListCommands.h"
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "lists/ui/TForm3.h"
@@ -28,13 +28,13 @@ VisitsCommands::VisitsCommands(TForm1 &form) : f(form)
 void VisitsCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({QStringLiteral("miBack"), tr("&Backward"), QKeySequence(Qt::ALT | Qt::Key_Left), tr("Backward (Alt+Left)"), 0},
+    t.add({QStringLiteral("miBack"), tr("&Backward"), QKeySequence(Qt::ALT | Qt::Key_Left), tr("Backward"), 0},
           [this] { miBackClick(); });
     t.alias(QStringLiteral("ToolButton24"), QStringLiteral("miBack"));
-    t.add({QStringLiteral("miNext"), tr("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right), tr("Forward (Alt+Right)"), 0},
+    t.add({QStringLiteral("miNext"), tr("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right), tr("Forward"), 0},
           [this] { miNextClick(); });
     t.alias(QStringLiteral("ToolButton27"), QStringLiteral("miNext"));
-    t.add({QStringLiteral("miVisits"), tr("&Last visits"), QKeySequence(Qt::Key_F2), tr("Last visits (F2)"), 7},
+    t.add({QStringLiteral("miVisits"), tr("&Last visits"), QKeySequence(Qt::Key_F2), tr("Last visits"), 7},
           [this] { miVisitsClick(); });
     t.alias(QStringLiteral("ToolButton78"), QStringLiteral("miVisits"));
     setEnabled("miBack", false);
@@ -85,7 +85,7 @@ void VisitsCommands::afterRemoval()
     if (!visits.isEmpty())
         return;
     setEnabled("miBack", false);
-    f.TntStatusBar1->setPanel(5, QString());
+    f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
 }
 
 void VisitsCommands::ShiftVisitsForInsertAtTop(const QString &stack) { visits.shiftForInsertAtTop(stack); }
@@ -109,7 +109,7 @@ void VisitsCommands::ForgetVisitsOfStack(const QString &stack)
 
 void VisitsCommands::PruneVisits()
 {
-    visits.prune([this](const QString &stack) { return f.stacksList->FindStackEntry(stack) >= 0; });
+    visits.prune([this](const QString &stack) { return f.stacksListCommands->FindStackEntry(stack) >= 0; });
     afterRemoval();
 }
 
@@ -140,7 +140,7 @@ void VisitsCommands::LoadVisits()
     }
     // the ring size of this run is what is written back as "smx"
     f.settings.setNumber(kLocal, QStringLiteral("smx"), visits.size());
-    visits.prune([this](const QString &stack) { return f.stacksList->FindStackEntry(stack) >= 0; });
+    visits.prune([this](const QString &stack) { return f.stacksListCommands->FindStackEntry(stack) >= 0; });
     setEnabled("miBack", !visits.isEmpty());
     setEnabled("miNext", false);
 }
@@ -176,24 +176,24 @@ void VisitsCommands::showEntry(int position)
         if (!f.stackCommands->SaveStack())
             return;
         if (f.stackCommands->IsStackLockedByName(entry.stack)) {
-            StackCommands::ShowStackLocked(entry.stack);
+            f.openStack().ShowStackLocked(entry.stack);
             return;
         }
         f.stackCommands->OpenStack(f.settings.DataFolder + entry.stack + QStringLiteral(".fvs"), entry.note);
         return;
     }
     if (f.filter.filterOn) {
-        f.notesList->PushFilterHistory();
+        f.notesListCommands->PushFilterHistory();
         f.filter.filterOn = false;
         if (QAction *filter = f.action(QStringLiteral("miFilter")))
             filter->setChecked(false);
     }
-    f.notesList->FillNotesList(entry.note);
+    f.notesListCommands->FillNotesList(entry.note);
 }
 
 void VisitsCommands::showPosition()
 {
-    f.TntStatusBar1->setPanel(5, QLatin1Char('-') + QString::number(VisitPosition + 1));
+    f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QLatin1Char('-') + QString::number(VisitPosition + 1));
 }
 
 void VisitsCommands::miBackClick()
@@ -226,7 +226,7 @@ void VisitsCommands::miNextClick()
     if (f.action(QStringLiteral("miNext"))->isEnabled()) {
         showPosition();
     } else {
-        f.TntStatusBar1->setPanel(5, QString());
+        f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
         VisitPosition = -1;
     }
     focusNotesList();

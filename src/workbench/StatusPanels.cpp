@@ -1,4 +1,4 @@
-#include "app/ui/StatusPanels.h"
+#include "workbench/StatusPanels.h"
 
 #include <QLabel>
 
@@ -6,7 +6,7 @@ namespace folivo {
 
 namespace {
 // What each panel shows; also its tooltip, as the status bar's context menu names it.
-const char *const kPanelNames[StatusPanels::kPanelCount] = {
+const char *const kPanelNames[StatusPanels::PanelCount] = {
     "Name of the loaded stack",
     "Number of notes in the stack",
     "Number of search terms (Global search)",
@@ -19,14 +19,14 @@ const char *const kPanelNames[StatusPanels::kPanelCount] = {
     "Number of search terms (Search)",
     "Path to data or filter conditions",
 };
-const int kPanelWidths[StatusPanels::kPanelCount] = {120, 70, 30, 50, 70, 40, 45, 60, 45, 30, 0};
+const int kPanelWidths[StatusPanels::PanelCount] = {120, 70, 30, 50, 70, 40, 45, 60, 45, 30, 0};
 } // namespace
 
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("TntStatusBar1"));
     setSizeGripEnabled(true);
-    for (int i = 0; i < kPanelCount; ++i) {
+    for (int i = 0; i < PanelCount; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i));
         label->setToolTip(QString::fromLatin1(kPanelNames[i]));
@@ -34,19 +34,19 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
         label->setFrameShadow(QFrame::Sunken);
         if (kPanelWidths[i] > 0)
             label->setMinimumWidth(kPanelWidths[i]);
-        addWidget(label, i == kPanelCount - 1 ? 1 : 0);
+        addWidget(label, i == PathOrFilter ? 1 : 0);
         m_panels[i] = label;
     }
 }
 
-void StatusPanels::setPanel(int index, const QString &text)
+void StatusPanels::setPanel(Panel panel, const QString &text)
 {
-    m_panels[index]->setText(text);
-    if (index == kPanelCount - 1) // the status bar's hint repeats the last panel
+    m_panels[panel]->setText(text);
+    if (panel == PathOrFilter) // the status bar's hint repeats the last panel
         setToolTip(text);
 }
 
-QString StatusPanels::panel(int index) const { return m_panels[index]->text(); }
+QString StatusPanels::panel(Panel panel) const { return m_panels[panel]->text(); }
 
 void StatusPanels::mouseDoubleClickEvent(QMouseEvent *event)
 {

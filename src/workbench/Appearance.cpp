@@ -1,4 +1,4 @@
-#include "app/ui/Appearance.h"
+#include "workbench/Appearance.h"
 
 #include <QApplication>
 #include <QPalette>
