@@ -1,6 +1,26 @@
 #include "store/StackState.h"
 
+#include <QFileInfo>
+
 namespace folivo {
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void lockWhenPresent(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        SetFileLock(path);
+}
+
+} // namespace
 
 void StackState::load(QStringList notes)
 {
@@ -34,6 +54,87 @@ void StackState::moveNote(int from, int to)
     const char f = FilterFlags.at(from);
     FilterFlags.remove(from, 1);
     FilterFlags.insert(to, f);
+}
+
+// ---------------------------------------------------------------- file steps
+
+bool StackState::ReadForOpening(const QString &path, StackFileRead &read, QString *error)
+{
+    read = StackFileRead();
+    read.path = path;
+    read.existed = QFileInfo::exists(path);
+    return !read.existed || ReadStackFile(path, read.content, error);
+}
+
+StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
+{
+    const QString &path = read.path;
+    if (rules.mode != 0) {
+        if (isOpen() && IsWriteProtected(stackPath()))
+            ClearFileLock(stackPath());
+        if ((folderOf(path) != rules.dataFolder && rules.stacksListShown) || rules.mode == 2)
+            lockWhenPresent(path);
+    }
+
+    clear();
+    QString fileName = QFileInfo(path).fileName();
+    const qsizetype extension = fileName.indexOf(QStringLiteral(".fvs"));
+    if (extension >= 0)
+        fileName.truncate(extension);
+    StackName = CleanStackName(fileName);
+    StackFolder = folderOf(path);
+    filePath = QFileInfo(path).absoluteFilePath();
+
+    StackOpened opened;
+    if (!read.existed) {
+        opened.created = true;
+        WriteStackFile(path, {}, &opened.createError);
+    }
+    opened.truncatedAtNul = read.content.truncatedAtNul;
+    load(std::move(read.content.notes));
+    return opened;
+}
+
+bool StackState::Save(const StackLockRules &rules, QString *error)
+{
+    const QString path = stackPath();
+    if (rules.mode != 0 && IsWriteProtected(path))
+        ClearFileLock(path);
+    const bool written = WriteStackFile(path, NoteLines, error);
+    if (rules.mode != 0 && (IsTemporary(rules) || rules.mode == 2))
+        lockWhenPresent(path);
+    return written;
+}
+
+bool StackState::WriteCopy(const QString &path, QString *error) const { return WriteStackFile(path, NoteLines, error); }
+
+void StackState::Unlock()
+{
+    if (isOpen() && IsWriteProtected(stackPath()))
+        ClearFileLock(stackPath());
+}
+
+bool StackState::IsTemporary(const StackLockRules &rules) const
+{
+    return StackFolder != rules.dataFolder && rules.stacksListShown;
+}
+
+bool StackState::IsLockedByName(const QString &name, const StackLockRules &rules) const
+{
+    if (rules.mode != 2 || !IsWriteProtected(rules.dataFolder + name + QStringLiteral(".fvs")))
+        return false;
+    return (rules.dataFolder + name).compare(StackFolder + StackName, Qt::CaseInsensitive) != 0;
+}
+
+bool StackState::IsLockedByPath(const QString &path, const StackLockRules &rules) const
+{
+    return rules.mode == 2 && IsWriteProtected(path)
+           && QFileInfo(path).absoluteFilePath() != QFileInfo(stackPath()).absoluteFilePath();
+}
+
+bool StackState::IsLockedFile(const QString &path, const StackLockRules &rules)
+{
+    return rules.mode != 0 && IsWriteProtected(path);
 }
 
 } // namespace folivo

@@ -3,12 +3,40 @@
 // always of the same length, plus the stack's name, folder and modified state.
 // Every operation that inserts, removes or moves a note goes through the members
 // here so that the flags move with their notes.
+//
+// The open stack also carries out the file steps of opening and saving — read,
+// lock, write, unlock — and reports their outcome; the window only asks and
+// shows the messages.
+
+#include "store/StackFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace folivo {
+
+// How stacks are locked between program instances (the setting "net") and
+// which stacks count as temporary; the caller takes them from the settings.
+struct StackLockRules {
+    int mode = 0;                // 0 no lock, 1 temporary stacks only, 2 every stack
+    QString dataFolder;          // ends in "/"
+    bool stacksListShown = true; // a stack outside the data folder is temporary only then
+};
+
+// A stack file read for opening, before it replaces the open stack.
+struct StackFileRead {
+    QString path;
+    bool existed = false;
+    DecodedStack content;
+};
+
+// What opening a read file did besides taking its notes.
+struct StackOpened {
+    bool created = false;  // the file was missing and an empty one was made
+    QString createError;   // the system's error when that failed
+    bool truncatedAtNul = false; // the text after a NUL was not read
+};
 
 class StackState final {
 public:
@@ -42,6 +70,36 @@ public:
         return filePath.isEmpty() ? StackFolder + StackName + QStringLiteral(".fvs") : filePath;
     }
     bool isOpen() const { return !StackFolder.isEmpty() || !StackName.isEmpty(); }
+
+    // ---- the file steps
+
+    // Reads the stack file at path without touching the open stack; a missing
+    // file reads as empty. False with the system's error when it exists and
+    // cannot be read.
+    static bool ReadForOpening(const QString &path, StackFileRead &read, QString *error = nullptr);
+    // Makes a read file the open stack: the lock of the stack open so far is
+    // lifted, the new stack is locked by the rules, a missing file is created
+    // empty; its name, folder and notes are taken, every flag "0".
+    StackOpened Adopt(StackFileRead read, const StackLockRules &rules);
+    // Writes the notes to the stack's file. Our own lock is lifted for the write
+    // and put back afterwards by the rules, also after a failed write, so that no
+    // other instance starts on a stack we still hold changes for.
+    bool Save(const StackLockRules &rules, QString *error = nullptr);
+    // Writes the notes to another file ("Save as"); the stack stays where it is.
+    bool WriteCopy(const QString &path, QString *error = nullptr) const;
+    // Lifts the lock from the stack's file (at the end of the program).
+    void Unlock();
+
+    // The stack lies outside the data folder while the stacks list is shown.
+    bool IsTemporary(const StackLockRules &rules) const;
+    // The stack of the data folder called name is held by another instance:
+    // with mode 2 its file is read-only, and it is not the open stack itself.
+    bool IsLockedByName(const QString &name, const StackLockRules &rules) const;
+    // The stack file at path is held by another instance: with mode 2 it is
+    // read-only, and it is not the open stack's file.
+    bool IsLockedByPath(const QString &path, const StackLockRules &rules) const;
+    // A file read-only while locking is on at all: in use by another instance.
+    static bool IsLockedFile(const QString &path, const StackLockRules &rules);
 };
 
 } // namespace folivo

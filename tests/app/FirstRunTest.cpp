@@ -3,7 +3,7 @@
 // backup, and what the end writes.
 #include "app/FirstRun.h"
 #include "app/ui/SettingsCommands.h"
-#include "app/ui/StacksListCommands.h"
+#include "store/ui/StacksListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 

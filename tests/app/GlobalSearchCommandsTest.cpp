@@ -4,8 +4,8 @@
 // and stacks whose files are gone, unreadable or garbage.
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/SearchCommands.h"
-#include "app/ui/StackCommands.h"
-#include "app/ui/StacksListCommands.h"
+#include "store/ui/StackCommands.h"
+#include "store/ui/StacksListCommands.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 
 #include "app/ui/NoteCommands.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StacksListCommands.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/StacksListCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "lists/ui/TForm3.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"

@@ -4,7 +4,7 @@
 
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/SortCommands.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "notes/ui/TForm11.h"
 #include "notes/ui/TForm8.h"
 #include "store/StackFile.h"

@@ -1,6 +1,6 @@
 // The open stack driven through the real main window: open, edit, save, reopen,
 // the lock between instances, and the stack commands with their messages.
-#include "app/ui/StacksListCommands.h"
+#include "store/ui/StacksListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 

@@ -3,8 +3,8 @@
 // opening a stack from the list and "Home", with the lock check by name.
 #include "ModalWindow.h"
 
-#include "app/ui/StacksListCommands.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/StacksListCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "lists/ui/TForm2.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"

@@ -5,8 +5,8 @@
 
 #include "workbench/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StacksListCommands.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/StacksListCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "lists/ui/TForm3.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"

@@ -5,7 +5,7 @@
 // command that does not exist or is disabled fails the test.
 
 #include "app/ui/ShellCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "editor/ui/TTnTRichEditURL.h"

@@ -1,10 +1,10 @@
 #include "app/ui/EditorCommands.h"
 
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
 #include "notes/Marks.h"
@@ -62,6 +62,7 @@ EditorCommands::EditorCommands(TForm1 &form) : f(form)
         if (f.visitsCommands)
             f.visitsCommands->RecordNewNote(note);
     };
+    renameVisitHead = [this](const QString &title) { f.visitsCommands->visits.renameFirst(title); };
 }
 
 void EditorCommands::registerCommands()

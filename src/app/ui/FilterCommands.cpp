@@ -2,7 +2,7 @@
 
 #include "workbench/ListWindow.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"

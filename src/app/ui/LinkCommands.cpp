@@ -4,7 +4,7 @@
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/ListEditorCommands.h"
 #include "app/ui/SearchCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"

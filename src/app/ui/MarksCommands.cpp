@@ -5,7 +5,7 @@
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ShellCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"

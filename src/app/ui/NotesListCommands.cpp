@@ -1,6 +1,6 @@
 #include "app/ui/NotesListCommands.h"
 
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/DateFormat.h"

@@ -1,7 +1,7 @@
 #include "app/ui/ShellCommands.h"
 
 #include "app/ui/SettingsCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/TextRoutines.h"

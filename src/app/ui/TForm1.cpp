@@ -1,6 +1,6 @@
 #include "app/ui/TForm1.h"
 
-#include "app/ui/BackupCommands.h"
+#include "store/ui/BackupCommands.h"
 #include "app/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
@@ -12,14 +12,14 @@
 #include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
-#include "app/ui/StackCommands.h"
-#include "app/ui/StacksListCommands.h"
+#include "store/ui/StackCommands.h"
+#include "store/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
 #include "app/ui/TemplateCommands.h"
 #include "app/ui/MarksCommands.h"
 #include "app/ui/NoteCommands.h"
 #include "app/ui/SortCommands.h"
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/VisitsCommands.h"
 #include "workbench/StatusPanels.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
@@ -50,12 +50,12 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
     setMinimumSize(800, 480);
     resize(980, 680);
 
-    stackCommands = std::make_unique<StackCommands>(*this);
     notesListCommands = std::make_unique<NotesListCommands>(*this);
     filterCommands = std::make_unique<FilterCommands>(*this);
     editorCommands = std::make_unique<EditorCommands>(*this);
     stacksListCommands = std::make_unique<StacksListCommands>(*this);
-    visitsCommands = std::make_unique<VisitsCommands>(*this);
+    visitsCommands = std::make_unique<VisitsCommands>(*this, *stacksListCommands);
+    stackCommands = std::make_unique<StackCommands>(*this, *stacksListCommands, *visitsCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     tagsCommands = std::make_unique<TagsCommands>(*this);

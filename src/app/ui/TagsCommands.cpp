@@ -5,7 +5,7 @@
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/ui/MoveListItem.h"
 #include "dialogs/ui/ShowDialog.h"

@@ -1,11 +1,5 @@
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 
-#include "workbench/Appearance.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/StacksListCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
-#include "app/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -13,7 +7,12 @@
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
-#include "store/StackFile.h"
+#include "store/ui/StacksListCommands.h"
+#include "store/ui/VisitsCommands.h"
+#include "workbench/Appearance.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,15 +47,24 @@ QString folderOf(const QString &path)
 // The path without its last four characters (".fvs"), as the messages show it.
 QString withoutExtension(const QString &path) { return path.left(path.size() - 4); }
 
-void enableIfPresent(TForm1 &f, const char *name, bool enabled)
+} // namespace
+
+StackCommands::StackCommands(Workbench &workbench, StacksListCommands &stacksList, VisitsCommands &visits)
+    : f(workbench), m_stacksList(stacksList), m_visits(visits)
+{
+}
+
+void StackCommands::enable(const char *name, bool enabled)
 {
     if (QAction *a = f.action(QString::fromLatin1(name)))
         a->setEnabled(enabled);
 }
 
-} // namespace
-
-StackCommands::StackCommands(TForm1 &form) : f(form) {}
+StackLockRules StackCommands::lockRules() const
+{
+    return {f.settings.LockMode(), f.settings.DataFolder,
+            f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) != 2};
+}
 
 void StackCommands::registerCommands()
 {
@@ -78,89 +86,48 @@ void StackCommands::registerCommands()
                    [this] { miReadOnlyClick(); });
 }
 
-bool StackCommands::TemporaryStack() const
-{
-    return f.stack.StackFolder != f.settings.DataFolder
-           && f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) != 2;
-}
-
-QString StackCommands::stackFilePath() const { return f.stack.stackPath(); }
+bool StackCommands::TemporaryStack() const { return f.stack.IsTemporary(lockRules()); }
 
 bool StackCommands::readOnlyTemp() const { return f.action(QStringLiteral("miReadOnly"))->isChecked(); }
 
-void StackCommands::setLock(const QString &path)
-{
-    if (QFileInfo::exists(path))
-        SetFileLock(path);
-}
-
 bool StackCommands::IsStackLockedByName(const QString &name) const
 {
-    if (f.settings.LockMode() != 2)
-        return false;
-    const QString path = f.settings.DataFolder + name + QStringLiteral(".fvs");
-    if (!IsWriteProtected(path))
-        return false;
-    return (f.settings.DataFolder + name).compare(f.stack.StackFolder + f.stack.StackName, Qt::CaseInsensitive) != 0;
+    return f.stack.IsLockedByName(name, lockRules());
 }
 
 bool StackCommands::OpenStack(const QString &path, int noteIndex)
 {
     // Read first: a file that cannot be read leaves the open stack as it is, so
     // nothing of it is lost and the unreadable file is never overwritten.
-    DecodedStack decoded;
-    const bool exists = QFileInfo::exists(path);
-    if (exists) {
-        QString error;
-        if (!ReadStackFile(path, decoded, &error)) {
-            ShowDialog(kError, error);
-            return false;
-        }
-    }
-
-    const int lockMode = f.settings.LockMode();
-    if (lockMode != 0) {
-        if (f.stack.isOpen() && IsWriteProtected(f.stack.stackPath()))
-            ClearFileLock(f.stack.stackPath());
-        if ((folderOf(path) != f.settings.DataFolder
-             && f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) != 2)
-            || lockMode == 2)
-            setLock(path);
+    StackFileRead read;
+    QString error;
+    if (!StackState::ReadForOpening(path, read, &error)) {
+        ShowDialog(kError, error);
+        return false;
     }
 
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
-
+        f.notesList().PushFilterHistory();
     f.notesModel->clear();
-    QApplication::processEvents();
-    f.stack.clear();
+    // the emptied list is drawn before a large stack takes its place
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    QString fileName = QFileInfo(path).fileName();
-    const qsizetype ext = fileName.indexOf(QStringLiteral(".fvs"));
-    if (ext >= 0)
-        fileName.truncate(ext);
-    f.stack.StackName = CleanStackName(fileName);
-    f.stack.StackFolder = folderOf(path);
-    f.stack.filePath = QFileInfo(path).absoluteFilePath();
+    const StackOpened opened = f.stack.Adopt(std::move(read), lockRules());
     f.TntStatusBar1->setPanel(StatusPanels::StackName, f.stack.StackName);
-
-    if (!exists) {
-        QString error;
-        if (!WriteStackFile(path, {}, &error))
-            ShowDialog(kError, error);
+    if (opened.created) {
+        if (!opened.createError.isEmpty())
+            ShowDialog(kError, opened.createError);
         if (f.stack.StackFolder == f.settings.DataFolder)
-            f.stacksListCommands->addStackEntry(f.stack.StackName, QString(), QStringLiteral("0"));
+            m_stacksList.addStackEntry(f.stack.StackName, QString(), QStringLiteral("0"));
         ShowDialog(kError, FormatMessage(kNotFound, f.stack.StackName));
-    } else if (decoded.truncatedAtNul) {
+    } else if (opened.truncatedAtNul) {
         ShowDialog(kWarning, FormatMessage(kNulWarning, f.stack.StackName));
     }
-
-    f.stack.load(std::move(decoded.notes));
 
     if (TemporaryStack()) {
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" TEMP  -  ") + f.stack.StackFolder);
     } else {
-        f.stacksListCommands->selectStackEntry(f.stack.StackName);
+        m_stacksList.selectStackEntry(f.stack.StackName);
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" ") + f.stack.StackFolder);
     }
     updateCaption();
@@ -172,7 +139,7 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     f.filter.filterOn = false;
     f.filter.inverted = false;
     f.filter.FilterCount = 0;
-    enableIfPresent(f, "miGruppe", true);
+    enable("miGruppe", true);
     for (const char *name : {"miGruppe", "miFilter", "miInvFilter"}) {
         if (QAction *a = f.action(QString::fromLatin1(name)))
             a->setChecked(false);
@@ -181,19 +148,18 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
 
     if (noteIndex == -1) {
-        enableIfPresent(f, "miNext", false);
-        if (f.visitsCommands)
-            f.visitsCommands->VisitPosition = -1;
-        f.notesListCommands->FillNotesList(0);
+        enable("miNext", false);
+        m_visits.VisitPosition = -1;
+        f.notesList().FillNotesList(0);
     } else {
-        f.notesListCommands->FillNotesList(noteIndex);
+        f.notesList().FillNotesList(noteIndex);
     }
 
     if (f.stack.StackFolder == f.settings.DataFolder) {
-        const int row = f.stacksListCommands->selectedRow();
+        const int row = m_stacksList.selectedRow();
         const QString count = f.TntStatusBar1->panel(StatusPanels::NoteCount);
-        if (row >= 0 && f.stacksListCommands->entryCount(row) != count)
-            f.stacksListCommands->setEntryCount(f.stack.StackName, count);
+        if (row >= 0 && m_stacksList.entryCount(row) != count)
+            m_stacksList.setEntryCount(f.stack.StackName, count);
     }
 
     if (QAction *date = f.action(QStringLiteral("DatumA")))
@@ -226,15 +192,6 @@ void StackCommands::updateCaption()
         f.CoolTrayIcon1->setToolTip(caption);
 }
 
-bool StackCommands::writeNotes(const QString &path)
-{
-    QString error;
-    if (WriteStackFile(path, f.stack.NoteLines, &error))
-        return true;
-    ShowDialog(kError, error);
-    return false;
-}
-
 bool StackCommands::SaveStack()
 {
     f.VST1->setFocus();
@@ -245,17 +202,12 @@ bool StackCommands::SaveStack()
     if (f.stack.StackFolder != f.settings.DataFolder)
         save = ShowDialog(kConfirmation, FormatMessage(kTempSave, f.stack.StackName), QStringLiteral("0")) == QStringLiteral("1");
     if (save) {
-        if (f.stacksListCommands->FindStackEntry(f.stack.StackName) >= 0)
-            f.stacksListCommands->setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
-        const QString path = f.stack.stackPath();
-        const int lockMode = f.settings.LockMode();
-        if (lockMode != 0 && IsWriteProtected(path))
-            ClearFileLock(path);
-        written = writeNotes(path);
-        // The lock goes back on even after a failed write, so that no other
-        // instance starts editing a stack we still hold changes for.
-        if (lockMode != 0 && (TemporaryStack() || lockMode == 2))
-            setLock(path);
+        if (m_stacksList.FindStackEntry(f.stack.StackName) >= 0)
+            m_stacksList.setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
+        QString error;
+        written = f.stack.Save(lockRules(), &error);
+        if (!written)
+            ShowDialog(kError, error);
     }
     if (written)
         SetStackModified(false);
@@ -320,7 +272,7 @@ void StackCommands::miPathClick()
     stackDialogFolder = folderOf(path);
     if (path == f.stack.StackFolder + f.stack.StackName + QStringLiteral(".fvs") || path == f.stack.stackPath()) {
         ShowDialog(kError, FormatMessage(kIsOpen, withoutExtension(path)));
-    } else if (f.settings.LockMode() != 0 && IsWriteProtected(path)) {
+    } else if (StackState::IsLockedFile(path, lockRules())) {
         ShowStackLocked(withoutExtension(path));
     } else {
         OpenStack(path, -1);
@@ -340,7 +292,9 @@ void StackCommands::miSaveAsClick()
     if (QFileInfo::exists(path)
         && ShowDialog(kConfirmation, FormatMessage(kExists, path), QStringLiteral("1")) != QStringLiteral("1"))
         return;
-    writeNotes(path);
+    QString error;
+    if (!f.stack.WriteCopy(path, &error))
+        ShowDialog(kError, error);
 }
 
 void StackCommands::miUndoStkClick()
@@ -362,7 +316,7 @@ void StackCommands::miReadOnlyClick()
     Appearance::setBackground(f.TnTRichEditURL1,
                               f.settings.text(QStringLiteral("Color"), on ? QStringLiteral("Col4") : QStringLiteral("Col1")));
     for (const char *name : {"ToolButton29", "ToolButton41", "Templates1", "miItemNeu", "miItemMut"})
-        enableIfPresent(f, name, !on);
+        enable(name, !on);
     f.TnTRichEditURL1->setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
 

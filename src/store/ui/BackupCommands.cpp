@@ -1,13 +1,13 @@
-#include "app/ui/BackupCommands.h"
+#include "store/ui/BackupCommands.h"
 
 #include "app/ProgramPaths.h"
-#include "app/ui/StackCommands.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "store/Backup.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/Workbench.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QListView>
 
@@ -25,7 +25,7 @@ const QString kNotCreated = u"The directory  '%s'  could not be created !"_s;
 void pumpMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 } // namespace
 
-BackupCommands::BackupCommands(TForm1 &form) : f(form) {}
+BackupCommands::BackupCommands(Workbench &workbench) : f(workbench) {}
 
 void BackupCommands::registerCommands()
 {
@@ -37,9 +37,9 @@ void BackupCommands::Backup1Click()
 {
     const Settings &s = f.settings;
     f.VST1->setFocus();
-    QApplication::processEvents();
+    pumpMessages();
     if (f.stack.modified)
-        f.stackCommands->SaveStack();
+        f.openStack().SaveStack();
 
     const QString chosen = ChooseFolder(tr("Search folder"), s.DataFolder + u"Backup"_s);
     if (chosen.isEmpty())
@@ -57,9 +57,11 @@ void BackupCommands::Backup1Click()
     if (ShowDialog(kConfirmation, FormatMessage(kDeleteAll, target), u"2"_s) != u"1"_s)
         return;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = BackupAllStacks(target, s.DataFolder, s.ProgramFolder, pumpMessages);
-    QApplication::restoreOverrideCursor();
+    bool done = false;
+    {
+        const WaitCursor wait;
+        done = BackupAllStacks(target, s.DataFolder, s.ProgramFolder, pumpMessages);
+    }
     if (!done) {
         ShowDialog(kError, FormatMessage(kNotCreated, target));
         return;

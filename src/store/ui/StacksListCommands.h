@@ -15,13 +15,13 @@ class QTreeWidgetItem;
 
 namespace folivo {
 
-class TForm1;
+class Workbench;
 
 class StacksListCommands final : public QObject {
     Q_OBJECT
 public:
     enum Column { NameColumn = 0, CommentColumn = 1, CountColumn = 2 };
-    explicit StacksListCommands(TForm1 &form);
+    explicit StacksListCommands(Workbench &workbench);
 
     void registerCommands();
 
@@ -76,6 +76,10 @@ public:
 
     QMenu *PopupMenu2 = nullptr; // the list's context menu
 
+signals:
+    // An entry was deleted: what refers to its stack is stale.
+    void entryDeleted(const QString &name);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -86,7 +90,7 @@ private:
     void refreshFolderPanel();
     void fitColumns();
     QTreeWidgetItem *makeItem(const StackEntry &entry) const;
-    TForm1 &f;
+    Workbench &f;
 };
 
 } // namespace folivo

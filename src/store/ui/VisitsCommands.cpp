@@ -1,14 +1,13 @@
-#include "app/ui/VisitsCommands.h"
+#include "store/ui/VisitsCommands.h"
 
-#include "app/ui/EditorCommands.h"
-#include "workbench/ListWindow.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/StackCommands.h"
-#include "app/ui/StacksListCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "lists/ui/TForm3.h"
+#include "store/ui/StacksListCommands.h"
+#include "workbench/ListWindow.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,9 +19,11 @@ namespace {
 const QString kLocal = QStringLiteral("Local");
 } // namespace
 
-VisitsCommands::VisitsCommands(TForm1 &form) : f(form)
+VisitsCommands::VisitsCommands(Workbench &workbench, StacksListCommands &stacksList)
+    : f(workbench), m_stacksList(stacksList)
 {
-    connect(&f, &TForm1::stackReloaded, this, [this](const QString &stack) { ForgetVisitsOfStack(stack); });
+    connect(&f, &Workbench::stackReloaded, this, [this](const QString &stack) { ForgetVisitsOfStack(stack); });
+    connect(&m_stacksList, &StacksListCommands::entryDeleted, this, [this] { PruneVisits(); });
 }
 
 void VisitsCommands::registerCommands()
@@ -39,14 +40,6 @@ void VisitsCommands::registerCommands()
     t.alias(QStringLiteral("ToolButton78"), QStringLiteral("miVisits"));
     setEnabled("miBack", false);
     setEnabled("miNext", false);
-
-    // the editor keeps the visits when it is entered and when it stores a note
-    if (EditorCommands *editor = f.editorCommands.get()) {
-        editor->recordVisit = [this](int noteIndex) { RecordVisit(noteIndex); };
-        editor->shiftVisitsForInsertAtTop = [this] { ShiftVisitsForInsertAtTop(f.stack.StackName); };
-        editor->visitForNewNote = [this](int noteIndex, const QString &) { RecordNewNote(noteIndex); };
-        editor->renameVisitHead = [this](const QString &title) { visits.renameFirst(title); };
-    }
 }
 
 void VisitsCommands::setEnabled(const char *name, bool enabled)
@@ -109,7 +102,7 @@ void VisitsCommands::ForgetVisitsOfStack(const QString &stack)
 
 void VisitsCommands::PruneVisits()
 {
-    visits.prune([this](const QString &stack) { return f.stacksListCommands->FindStackEntry(stack) >= 0; });
+    visits.prune([this](const QString &stack) { return m_stacksList.FindStackEntry(stack) >= 0; });
     afterRemoval();
 }
 
@@ -140,7 +133,7 @@ void VisitsCommands::LoadVisits()
     }
     // the ring size of this run is what is written back as "smx"
     f.settings.setNumber(kLocal, QStringLiteral("smx"), visits.size());
-    visits.prune([this](const QString &stack) { return f.stacksListCommands->FindStackEntry(stack) >= 0; });
+    visits.prune([this](const QString &stack) { return m_stacksList.FindStackEntry(stack) >= 0; });
     setEnabled("miBack", !visits.isEmpty());
     setEnabled("miNext", false);
 }
@@ -173,22 +166,17 @@ void VisitsCommands::showEntry(int position)
     const bool openStack = f.stack.StackFolder == f.settings.DataFolder && entry.stack == f.stack.StackName;
     if (!openStack) {
         // a stack that could not be written stays open with its changes
-        if (!f.stackCommands->SaveStack())
-            return;
-        if (f.stackCommands->IsStackLockedByName(entry.stack)) {
-            f.openStack().ShowStackLocked(entry.stack);
-            return;
-        }
-        f.stackCommands->OpenStack(f.settings.DataFolder + entry.stack + QStringLiteral(".fvs"), entry.note);
+        if (f.openStack().SaveStack())
+            f.openStack().OpenDataStack(entry.stack, entry.note);
         return;
     }
     if (f.filter.filterOn) {
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
         f.filter.filterOn = false;
         if (QAction *filter = f.action(QStringLiteral("miFilter")))
             filter->setChecked(false);
     }
-    f.notesListCommands->FillNotesList(entry.note);
+    f.notesList().FillNotesList(entry.note);
 }
 
 void VisitsCommands::showPosition()

@@ -1,14 +1,13 @@
-#include "app/ui/StacksListCommands.h"
+#include "store/ui/StacksListCommands.h"
 
-#include "app/ui/StackCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
-#include "app/ui/VisitsCommands.h"
 #include "dialogs/ui/MoveListItem.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "lists/ui/TForm2.h"
 #include "lists/ui/TForm3.h"
 #include "store/StackFile.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QCollator>
@@ -35,7 +34,7 @@ const QString kWindow = QStringLiteral("Window");
 constexpr int kScrollBarRoom = 21;
 } // namespace
 
-StacksListCommands::StacksListCommands(TForm1 &form) : f(form)
+StacksListCommands::StacksListCommands(Workbench &workbench) : f(workbench)
 {
     QTreeWidget *list = f.TntListView2;
     list->setColumnCount(3);
@@ -286,13 +285,8 @@ void StacksListCommands::openSelectedStack()
     if (isHeadline(name))
         return;
     // a stack that could not be written stays open, with its changes
-    if (!f.stackCommands->SaveStack())
-        return;
-    if (f.stackCommands->IsStackLockedByName(name)) {
-        f.openStack().ShowStackLocked(name);
-        return;
-    }
-    f.stackCommands->OpenStack(f.settings.DataFolder + name + QStringLiteral(".fvs"), -1);
+    if (f.openStack().SaveStack())
+        f.openStack().OpenDataStack(name, -1);
 }
 
 void StacksListCommands::moveSelected(int target)
@@ -425,7 +419,7 @@ void StacksListCommands::miStkDelClick()
     delete f.TntListView2->takeTopLevelItem(row);
     selectStackEntry(f.stack.StackName);
     refreshFolderPanel();
-    f.visitsCommands->PruneVisits();
+    emit entryDeleted(name);
 }
 
 void StacksListCommands::sc2Click()
@@ -447,14 +441,8 @@ void StacksListCommands::miOpenClick()
 
 void StacksListCommands::miHomeClick()
 {
-    if (!f.stackCommands->SaveStack())
-        return;
-    const QString home = f.settings.HomeStack;
-    if (f.stackCommands->IsStackLockedByName(home)) {
-        f.openStack().ShowStackLocked(home);
-        return;
-    }
-    f.stackCommands->OpenStack(f.settings.DataFolder + home + QStringLiteral(".fvs"), -1);
+    if (f.openStack().SaveStack())
+        f.openStack().OpenDataStack(f.settings.HomeStack, -1);
 }
 
 void StacksListCommands::backToNotesList()

@@ -7,18 +7,18 @@
 
 namespace folivo {
 
-class TForm1;
+class Workbench;
 
 class BackupCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit BackupCommands(TForm1 &form);
+    explicit BackupCommands(Workbench &workbench);
 
     void registerCommands();
     void Backup1Click();
 
 private:
-    TForm1 &f;
+    Workbench &f;
 };
 
 } // namespace folivo

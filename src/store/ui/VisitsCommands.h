@@ -11,12 +11,13 @@
 
 namespace folivo {
 
-class TForm1;
+class StacksListCommands;
+class Workbench;
 
 class VisitsCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit VisitsCommands(TForm1 &form);
+    VisitsCommands(Workbench &workbench, StacksListCommands &stacksList);
 
     void registerCommands();
 
@@ -57,7 +58,8 @@ private:
     void afterRemoval();
     void navigationStarted();
     void setEnabled(const char *name, bool enabled);
-    TForm1 &f;
+    Workbench &f;
+    StacksListCommands &m_stacksList;
     int m_place = 1; // "vis" in effect for this run
 };
 

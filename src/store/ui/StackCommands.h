@@ -1,8 +1,11 @@
 #pragma once
-// The open stack: opening, saving, reloading, the lock between program
-// instances, the caption, and the commands "Save", "Open temporarily",
-// "Save as", "Reload" and "Read only (temp)".
+// The open stack on the main window: opening, saving and reloading it with
+// their messages, the caption, and the commands "Save", "Open temporarily",
+// "Save as", "Reload" and "Read only (temp)". The file steps are the open
+// stack's own (`StackState`); this controller asks for them and shows what
+// they report.
 
+#include "store/StackState.h"
 #include "workbench/OpenStackPort.h"
 
 #include <QObject>
@@ -10,12 +13,14 @@
 
 namespace folivo {
 
-class TForm1;
+class StacksListCommands;
+class VisitsCommands;
+class Workbench;
 
 class StackCommands final : public QObject, public OpenStackPort {
     Q_OBJECT
 public:
-    explicit StackCommands(TForm1 &form);
+    StackCommands(Workbench &workbench, StacksListCommands &stacksList, VisitsCommands &visits);
 
     void registerCommands();
 
@@ -29,8 +34,8 @@ public:
     bool IsStackLockedByName(const QString &name) const override;
     void ShowStackLocked(const QString &nameOrPath) override;
 
-    // The file the open stack was read from and is written to.
-    QString stackFilePath() const;
+    // The lock rules of the settings now.
+    StackLockRules lockRules() const;
     void updateCaption();
 
     QString stackDialogFolder;
@@ -42,9 +47,10 @@ public:
     void miReadOnlyClick();
 
 private:
-    bool writeNotes(const QString &path);
-    void setLock(const QString &path);
-    TForm1 &f;
+    void enable(const char *name, bool enabled);
+    Workbench &f;
+    StacksListCommands &m_stacksList;
+    VisitsCommands &m_visits;
 };
 
 } // namespace folivo
