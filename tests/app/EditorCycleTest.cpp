@@ -1,7 +1,7 @@
 // The editor cycle through the real main window and real keystrokes: entering,
 // typing, auto indent, Escape, leaving with the write-back, find, reload,
 // special characters, the update date and notes the editor must not damage.
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"

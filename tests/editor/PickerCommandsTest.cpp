@@ -2,7 +2,7 @@
 // calendar, the file and folder link pickers, the clipboard history with its
 // window and the editor's cut, copy and paste.
 #include "app/ModalWindow.h"
-#include "app/ui/PickerCommands.h"
+#include "editor/ui/PickerCommands.h"
 #include "editor/ui/TForm5.h"
 #include "editor/ui/TForm6.h"
 #include "lists/ListFile.h"

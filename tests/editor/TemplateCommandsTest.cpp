@@ -2,7 +2,7 @@
 // from Templates.fvl, templates applied to the editor, the counters on disk
 // across a restart and a new day, the editor's date, time and counter keys,
 // "to Templates" and F6.
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "lists/ListFile.h"
 #include "support/MainWindowHarness.h"
 

@@ -1,8 +1,8 @@
 // The "Editors" menu of the main window: each command opens its list file in the
 // list editor, in the mode of that list, and the list's owner takes up the file.
 #include "app/FirstRun.h"
-#include "app/ui/ListEditorCommands.h"
-#include "app/ui/SettingsCommands.h"
+#include "lists/ui/ListEditorCommands.h"
+#include "editor/ui/PickerCommands.h"
 #include "lists/ui/TForm7.h"
 #include "support/MainWindowHarness.h"
 
@@ -148,7 +148,7 @@ TEST_F(ListEditorCommandsTest, eachCommand_opensItsFileInItsMode)
 TEST_F(ListEditorCommandsTest, picker_changedListWrittenFirst_reloadedAfterSave)
 {
     TForm1 &f = start();
-    SettingsCommands &owner = *f.settingsCommands;
+    PickerCommands &owner = *f.pickerCommands;
     owner.pickerEntries = {QStringLiteral(" Time~at {{hh:nn}} "), QStringLiteral("No.~{{0}}x")};
     owner.pickerChanged = true;
     const QString file = h.data() + QStringLiteral("Picker.fvl");
@@ -202,7 +202,7 @@ TEST_F(ListEditorCommandsTest, batch_savedAsSingleByteText_countGoesToItsOwner)
     writeBytes(h.home() + QStringLiteral("Folcopy.fvl"), "/a|/t/\r\n");
     writeBytes(h.home() + QStringLiteral("Folcopy.bak"), "/b\xE4|/t/\r\n");
     QList<int> counts;
-    f.listEditorCommands->batchListEdited = [&counts](int count) { counts << count; };
+    QObject::connect(f.listEditorCommands.get(), &ListEditorCommands::batchListEdited, [&counts](int count) { counts << count; });
     bool backupEnabled = false;
     run(QStringLiteral("Editbatch"), [&](TForm7 &w) {
         backupEnabled = w.ToolButton25->isEnabled();

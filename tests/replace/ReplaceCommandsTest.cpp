@@ -3,12 +3,12 @@
 // the bytes of the stacks on disk.
 #include "app/ModalWindow.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ReplaceCommands.h"
 #include "app/ui/SearchCommands.h"
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "replace/ui/TForm9.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"

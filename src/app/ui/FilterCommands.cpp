@@ -6,6 +6,7 @@
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
+#include "editor/ui/PickerCommands.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "lists/ListFile.h"
 #include "notes/FilterEngine.h"
@@ -46,6 +47,7 @@ std::function<void()> runIfPresent(TForm1 &f, const char *name)
 FilterCommands::FilterCommands(TForm1 &form) : f(form)
 {
     runStackSearch = runIfPresent(f, "ToolButton2");
+    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
     runGlobalSearch = runIfPresent(f, "ToolButton8");
     chooseFromHistory = [this](const QString &caption, const QStringList &rows) {
         ListWindowOptions options;

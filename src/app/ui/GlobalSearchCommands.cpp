@@ -9,6 +9,7 @@
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
+#include "editor/ui/PickerCommands.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/FilterEngine.h"
@@ -117,6 +118,7 @@ private:
 GlobalSearchCommands::GlobalSearchCommands(TForm1 &form) : f(form)
 {
     runSearchLink = [this](const QString &link) { runLinkTerms(link); };
+    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
     countDueNotes = [this](const QStringList &notes) { return f.marksCommands ? f.marksCommands->countDue(notes) : 0; };
     runStackAlarmFilter = [this] {
         if (f.marksCommands)

@@ -1,8 +1,8 @@
 #include "app/ui/LinkCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
-#include "app/ui/ListEditorCommands.h"
+#include "lists/ui/ListEditorCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "store/ui/StackCommands.h"
 #include "app/ui/TForm1.h"
@@ -12,6 +12,7 @@
 #include "folcopy/FileCopy.h"
 #include "lists/ListFile.h"
 #include "platform/Platform.h"
+#include "editor/ui/PickerCommands.h"
 #include "store/StackFile.h"
 
 #include <QAction>
@@ -45,7 +46,10 @@ struct WaitCursor {
 };
 } // namespace
 
-LinkCommands::LinkCommands(TForm1 &form) : f(form) {}
+LinkCommands::LinkCommands(TForm1 &form) : f(form)
+{
+    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
+}
 
 void LinkCommands::registerCommands()
 {
@@ -72,9 +76,7 @@ void LinkCommands::registerCommands()
                          [this, i] { miOnlineSearchClick(i + 1); }));
     }
 
-    f.editorCommands->activateLink = [this](const QString &link, Qt::KeyboardModifiers modifiers) {
-        ActivateLink(link, modifiers);
-    };
+    connect(f.TnTRichEditURL1, &TTnTRichEditURL::linkClicked, this, &LinkCommands::ActivateLink);
     f.searchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
     f.globalSearchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
 }
@@ -261,8 +263,8 @@ void LinkCommands::copyLinkedFile(const QString &path, bool batch)
         QString error;
         if (!AppendBatchLine(list, BatchLine(path, target, withStructure, folders), &error))
             ShowDialog(kError, error);
-        else if (f.listEditorCommands && f.listEditorCommands->batchListEdited)
-            f.listEditorCommands->batchListEdited(CountBatchEntries(list));
+        else
+            f.listEditorCommands->showBatchCount(CountBatchEntries(list));
     }
     focusEditor();
 }

@@ -1,7 +1,7 @@
 #include "app/ui/MarksCommands.h"
 
 #include "app/Settings.h"
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ShellCommands.h"

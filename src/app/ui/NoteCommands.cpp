@@ -1,6 +1,6 @@
 #include "app/ui/NoteCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "store/ui/StackCommands.h"

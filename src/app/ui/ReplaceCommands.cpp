@@ -1,6 +1,6 @@
 #include "app/ui/ReplaceCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/SearchCommands.h"
@@ -8,7 +8,7 @@
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "app/ui/TForm1.h"
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "lists/ListFile.h"

@@ -1,6 +1,6 @@
 #include "app/ui/SearchCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"

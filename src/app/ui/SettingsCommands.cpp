@@ -5,12 +5,12 @@
 #include "workbench/Appearance.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/PickerCommands.h"
+#include "editor/ui/PickerCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "app/ui/TForm1.h"
 #include "store/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
@@ -333,28 +333,6 @@ void SettingsCommands::fillStacksList()
     }
 }
 
-void SettingsCommands::loadPicker()
-{
-    const QString path = f.settings.listFolder(u"pik"_s) + u"Picker.fvl"_s;
-    pickerEntries.clear();
-    pickerChanged = false;
-    if (!QFileInfo::exists(path)) {
-        pickerEntries = DefaultPickerEntries();
-        pickerChanged = true;
-        return;
-    }
-    QStringList lines;
-    QString error;
-    if (!ReadUnicodeList(path, lines, &error)) {
-        ShowDialog(kError, error);
-        return;
-    }
-    for (const QString &line : lines) {
-        if (!line.trimmed().startsWith(u';'))
-            pickerEntries << line;
-    }
-}
-
 void SettingsCommands::createListWhenMissing(const QString &path, const QStringList &lines)
 {
     if (QFileInfo::exists(path))
@@ -433,7 +411,7 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
     // 10. tags list
     loadTagsListStep();
     // 11. picker
-    loadPicker();
+    f.pickerCommands->loadPickerList();
     // 12. histories
     loadHistoriesStep();
     // 13. templates
@@ -571,13 +549,7 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
     // 8. "Global.cfg"
     writeGlobalFile();
     // 9. picker
-    if (pickerChanged) {
-        QStringList lines;
-        for (const QString &entry : std::as_const(pickerEntries))
-            lines << entry.trimmed();
-        if (!WriteUnicodeList(s.listFolder(u"pik"_s) + u"Picker.fvl"_s, lines, &error))
-            ShowDialog(kError, error);
-    }
+    f.pickerCommands->savePickerList();
     // 10. histories
     saveHistoriesStep();
     // 11. the pending file places; the local settings file

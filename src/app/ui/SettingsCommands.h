@@ -36,10 +36,6 @@ public:
 
     // The local settings file was missing at start.
     bool firstRun = false;
-    // The picker list (one entry per line of "Picker.fvl") until the picker
-    // window owns it; written at the end when changed.
-    QStringList pickerEntries;
-    bool pickerChanged = false;
 
 private:
     // steps of the start
@@ -54,7 +50,6 @@ private:
     void loadGlobal();
     void fillStacksList();
     void writeFirstRunStacks();
-    void loadPicker();
     void createListWhenMissing(const QString &path, const QStringList &lines);
     void enableCommand(const QString &name, bool enabled);
 

@@ -1,6 +1,6 @@
 #include "app/ui/SortCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/NotesListCommands.h"
 #include "app/ui/ShellCommands.h"
 #include "store/ui/StackCommands.h"

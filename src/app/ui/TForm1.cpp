@@ -1,13 +1,13 @@
 #include "app/ui/TForm1.h"
 
 #include "store/ui/BackupCommands.h"
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/LinkCommands.h"
-#include "app/ui/ListEditorCommands.h"
+#include "lists/ui/ListEditorCommands.h"
 #include "app/ui/NotesListCommands.h"
-#include "app/ui/PickerCommands.h"
+#include "editor/ui/PickerCommands.h"
 #include "app/ui/ReplaceCommands.h"
 #include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
@@ -15,7 +15,7 @@
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "app/ui/TagsCommands.h"
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "app/ui/MarksCommands.h"
 #include "app/ui/NoteCommands.h"
 #include "app/ui/SortCommands.h"
@@ -52,10 +52,13 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
 
     notesListCommands = std::make_unique<NotesListCommands>(*this);
     filterCommands = std::make_unique<FilterCommands>(*this);
-    editorCommands = std::make_unique<EditorCommands>(*this);
     stacksListCommands = std::make_unique<StacksListCommands>(*this);
     visitsCommands = std::make_unique<VisitsCommands>(*this, *stacksListCommands);
     stackCommands = std::make_unique<StackCommands>(*this, *stacksListCommands, *visitsCommands);
+    listEditorCommands = std::make_unique<ListEditorCommands>(*this);
+    editorCommands = std::make_unique<EditorCommands>(*this, *visitsCommands);
+    templateCommands = std::make_unique<TemplateCommands>(*this, *editorCommands, *listEditorCommands);
+    pickerCommands = std::make_unique<PickerCommands>(*this, *templateCommands, *listEditorCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     tagsCommands = std::make_unique<TagsCommands>(*this);
@@ -65,11 +68,8 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
     sortCommands = std::make_unique<SortCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
     globalSearchCommands = std::make_unique<GlobalSearchCommands>(*this);
-    listEditorCommands = std::make_unique<ListEditorCommands>(*this);
-    templateCommands = std::make_unique<TemplateCommands>(*this);
     replaceCommands = std::make_unique<ReplaceCommands>(*this);
     linkCommands = std::make_unique<LinkCommands>(*this);
-    pickerCommands = std::make_unique<PickerCommands>(*this);
 
     stackCommands->registerCommands();
     stacksListCommands->registerCommands();

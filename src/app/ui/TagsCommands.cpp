@@ -1,6 +1,6 @@
 #include "app/ui/TagsCommands.h"
 
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 #include "app/ui/FilterCommands.h"
 #include "app/ui/GlobalSearchCommands.h"
 #include "app/ui/SearchCommands.h"

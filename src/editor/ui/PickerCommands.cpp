@@ -1,27 +1,23 @@
-#include "app/ui/PickerCommands.h"
+#include "editor/ui/PickerCommands.h"
 
-#include "workbench/Appearance.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/GlobalSearchCommands.h"
-#include "app/ui/LinkCommands.h"
-#include "app/ui/EditorCommands.h"
-#include "app/ui/ListEditorCommands.h"
-#include "workbench/ListWindow.h"
-#include "app/ui/SettingsCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
-#include "app/ui/TemplateCommands.h"
+#include "app/FirstRun.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TForm5.h"
 #include "editor/ui/TForm6.h"
 #include "editor/ui/TTnTRichEditURL.h"
+#include "editor/ui/TemplateCommands.h"
 #include "links/FilePlaceholders.h"
 #include "links/LinkSyntax.h"
 #include "lists/ListFile.h"
+#include "lists/ui/ListEditorCommands.h"
 #include "lists/ui/TForm3.h"
 #include "platform/Platform.h"
+#include "workbench/Appearance.h"
+#include "workbench/EditorPort.h"
+#include "workbench/ListWindow.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +54,10 @@ QString editorLines(QString text)
 }
 } // namespace
 
-PickerCommands::PickerCommands(TForm1 &form) : f(form) {}
+PickerCommands::PickerCommands(Workbench &workbench, TemplateCommands &templates, ListEditorCommands &listEditor)
+    : f(workbench), m_templates(templates), m_listEditor(listEditor)
+{
+}
 
 PickerCommands::~PickerCommands() = default;
 
@@ -80,6 +79,8 @@ void PickerCommands::registerCommands()
     t.add({u"miFolderPick"_s, tr("Link (folder)"), QKeySequence(Qt::ALT | Qt::Key_O), tr("Link (folder)"), 0},
           [this] { miFolderPickClick(); });
     t.alias(u"ToolButton41"_s, u"miFolderPick"_s);
+    t.add({u"miEditPick"_s, tr("Picker"), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_P), QString(), 0},
+          [this] { miEditPickClick(); });
 
     // the editor's own keys: they act only while the editor has the focus
     const auto editorOnly = [this](QAction *a) {
@@ -101,11 +102,6 @@ void PickerCommands::registerCommands()
     m_picker = std::make_unique<TForm6>(&f);
     m_picker->setHelpKey(f.helpKey());
     m_picker->onHelp = [this](int topic) { f.showHelp(topic); };
-
-    const auto add = [this](const QString &text) { AddToClipboardHistory(text); };
-    f.linkCommands->addToClipboardHistory = add;
-    f.globalSearchCommands->addToClipboardHistory = add;
-    f.filterCommands->addToClipboardHistory = add;
 }
 
 bool PickerCommands::eventFilter(QObject *watched, QEvent *event)
@@ -150,7 +146,7 @@ bool PickerCommands::insertIntoEditor(const QString &text)
     // a read-only note takes no picked text
     if (f.TnTRichEditURL1->isReadOnly())
         return false;
-    f.editorCommands->insertAtCaret(text);
+    f.noteEditor().insertAtCaret(text);
     return true;
 }
 
@@ -196,10 +192,9 @@ QString PickerCommands::pickerFile() const { return f.settings.listFolder(u"pik"
 void PickerCommands::Picker1Click()
 {
     const Target target = currentTarget();
-    SettingsCommands &owner = *f.settingsCommands;
     TForm6 &w = *m_picker;
     w.setWindowTitle(u"Picker - "_s + (target == Target::Clipboard ? kToClipboard : kToCursor));
-    w.setRows(owner.pickerEntries);
+    w.setRows(pickerEntries);
     w.setGridLines(f.settings.flag(u"View"_s, u"grd"_s));
     const Settings &s = f.settings;
     const QString font = u"Fnt4"_s;
@@ -215,13 +210,13 @@ void PickerCommands::Picker1Click()
     f.settings.setNumber(kWindow, u"ptw"_s, w.width());
     f.settings.setNumber(kWindow, u"pth"_s, w.height());
     if (w.changed()) {
-        owner.pickerEntries = w.rows();
-        owner.pickerChanged = true;
+        pickerEntries = w.rows();
+        pickerChanged = true;
     }
     const int row = w.pickedRow();
     if (row < 0)
         return;
-    const QString text = f.templateCommands->ExpandPlaceholders(PickerDeliveredText(w.rows().at(row)));
+    const QString text = m_templates.ExpandPlaceholders(PickerDeliveredText(w.rows().at(row)));
     if (target == Target::Editor)
         f.TnTRichEditURL1->setFocus();
     deliver(target, text);
@@ -259,7 +254,7 @@ void PickerCommands::miTexttoPickerClick()
         }
     } else {
         // a list that was never written starts from the rows shown so far
-        for (const QString &row : std::as_const(f.settingsCommands->pickerEntries))
+        for (const QString &row : std::as_const(pickerEntries))
             lines << PickerFileLine(row);
     }
     const QString dateFormat = f.settings.text(kGlobal, u"dat"_s);
@@ -268,16 +263,63 @@ void PickerCommands::miTexttoPickerClick()
         ShowDialog(kError, error);
         return;
     }
-    SettingsCommands &owner = *f.settingsCommands;
-    owner.pickerEntries.clear();
-    for (const QString &line : std::as_const(lines)) {
-        if (!line.trimmed().startsWith(u';'))
-            owner.pickerEntries << line;
-    }
-    owner.pickerChanged = false;
-    m_picker->setRows(owner.pickerEntries);
+    takePickerLines(lines);
+    m_picker->setRows(pickerEntries);
     if (ShowDialog(kConfirmation, kAddedToPicker, u"1"_s) == u"1"_s)
-        f.listEditorCommands->miEditPickClick();
+        miEditPickClick();
+}
+
+void PickerCommands::takePickerLines(const QStringList &lines)
+{
+    pickerEntries.clear();
+    for (const QString &line : lines) {
+        if (!line.trimmed().startsWith(u';'))
+            pickerEntries << line;
+    }
+    pickerChanged = false;
+}
+
+void PickerCommands::loadPickerList()
+{
+    const QString path = pickerFile();
+    pickerEntries.clear();
+    pickerChanged = false;
+    if (!QFileInfo::exists(path)) {
+        pickerEntries = DefaultPickerEntries();
+        pickerChanged = true;
+        return;
+    }
+    QStringList lines;
+    QString error;
+    if (!ReadUnicodeList(path, lines, &error)) {
+        ShowDialog(kError, error);
+        return;
+    }
+    takePickerLines(lines);
+}
+
+void PickerCommands::savePickerList()
+{
+    if (!pickerChanged)
+        return;
+    QStringList lines;
+    for (const QString &entry : std::as_const(pickerEntries))
+        lines << entry.trimmed();
+    QString error;
+    if (!WriteUnicodeList(pickerFile(), lines, &error)) {
+        ShowDialog(kError, error);
+        return;
+    }
+    pickerChanged = false;
+}
+
+void PickerCommands::miEditPickClick()
+{
+    f.noteEditor().storeEditor();
+    savePickerList();
+    m_listEditor.EditList(TForm7::PickerMode, tr("Picker - Exit with Esc / Ctrl+W/H"), pickerFile(), [this](TForm7 &form) {
+        form.onSaved = [this](const QStringList &lines) { takePickerLines(lines); };
+    });
 }
 
 // ---------------------------------------------------------------- calendar
@@ -322,7 +364,7 @@ void PickerCommands::miDateiPickClick()
     context.folders = LinkFolders{s.DataFolder, s.FilesFolder, s.TempFolder, s.ProgramFolder, s.DriveRoot};
     context.markers = MarkersFromSettings(s.text(kGlobal, u"lnk"_s), s.text(kGlobal, u"spa"_s));
     context.dateFormat = s.text(kGlobal, u"dat"_s);
-    const QString text = InsertedLinkText(f.templateCommands->internalTemplate(4), ReadFileFacts(file), context);
+    const QString text = InsertedLinkText(m_templates.internalTemplate(4), ReadFileFacts(file), context);
     f.TnTRichEditURL1->setFocus();
     if (insertIntoEditor(text))
         markEditorChanged();

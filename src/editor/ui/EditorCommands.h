@@ -9,16 +9,15 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 namespace folivo {
 
-class TForm1;
+class VisitsCommands;
+class Workbench;
 
 class EditorCommands final : public QObject, public EditorPort {
     Q_OBJECT
 public:
-    explicit EditorCommands(TForm1 &form);
+    EditorCommands(Workbench &workbench, VisitsCommands &visits);
 
     void registerCommands();
 
@@ -28,6 +27,8 @@ public:
     void insertAtCaret(const QString &text) override;
     void findNext() override { miFindNextClick(); }
     void startNewNote() override;
+
+    // The first change after entering: the note counts as changed.
     void editorChange();
     void keyPress(int key, Qt::KeyboardModifiers modifiers);
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
@@ -39,15 +40,14 @@ public:
     void miUndo1Click();
     void Show1Click();
 
-    // Places other parts fill in.
-    std::function<void(int noteIndex)> autoCorrect;        // the auto correction run
-    std::function<void()> spellCheckEditor;                // whole editor, no end message
-    std::function<void(int noteIndex)> recordVisit;        // `RecordVisit`
-    std::function<void()> shiftVisitsForInsertAtTop;       // `ShiftVisitsForInsertAtTop`
-    std::function<void(int noteIndex, const QString &title)> visitForNewNote; // entry 0 of `LastVisits`
-    std::function<void(const QString &title)> renameVisitHead; // title of `LastVisits` entry 0
-    std::function<void()> afterLeaveSync;                  // the file-link synchronization, when active
-    std::function<void(const QString &link, Qt::KeyboardModifiers modifiers)> activateLink; // `ActivateLink`
+signals:
+    // With "auk" on, a note was just written back: its auto correction is due.
+    void autoCorrectionDue(int noteIndex);
+    // Esc with "asc" on and a change not yet checked: the spell check of the
+    // whole editor is due (only asked for when something checks spelling).
+    void spellCheckDue();
+    // The editor was left and its note written back.
+    void editorLeft();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,7 +59,8 @@ private:
     void writeBack();
     int lineCount() const;
     bool setting(const char *key) const;
-    TForm1 &f;
+    Workbench &f;
+    VisitsCommands &m_visits;
     bool m_leaving = false;
     bool m_quiet = false;
 };

@@ -1,29 +1,29 @@
-#include "app/ui/EditorCommands.h"
+#include "editor/ui/EditorCommands.h"
 
-#include "app/ui/NotesListCommands.h"
-#include "store/ui/StackCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
-#include "store/ui/VisitsCommands.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
-#include "notes/Marks.h"
 #include "editor/ui/TTnTRichEditURL.h"
-
-#include <QTextCursor>
+#include "notes/Marks.h"
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
 #include "store/StackFile.h"
+#include "store/ui/VisitsCommands.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMetaMethod>
 #include <QTextBlock>
+#include <QTextCursor>
 
 namespace folivo {
 
-EditorCommands::EditorCommands(TForm1 &form) : f(form)
+EditorCommands::EditorCommands(Workbench &workbench, VisitsCommands &visits) : f(workbench), m_visits(visits)
 {
     TTnTRichEditURL *e = f.TnTRichEditURL1;
     connect(e, &TTnTRichEditURL::focusEntered, this, [this](Qt::FocusReason reason) {
@@ -43,26 +43,7 @@ EditorCommands::EditorCommands(TForm1 &form) : f(form)
     connect(e, &TTnTRichEditURL::keyReleased, this, &EditorCommands::keyUp);
     connect(e, &TTnTRichEditURL::clicked, this, &EditorCommands::click);
     connect(e, &TTnTRichEditURL::doubleClicked, this, &EditorCommands::doubleClick);
-    connect(e, &TTnTRichEditURL::linkClicked, this, [this](const QString &link, Qt::KeyboardModifiers modifiers) {
-        if (activateLink)
-            activateLink(link, modifiers);
-    });
     e->installEventFilter(this);
-
-    // the last visits follow the editor
-    recordVisit = [this](int note) {
-        if (f.visitsCommands)
-            f.visitsCommands->RecordVisit(note);
-    };
-    shiftVisitsForInsertAtTop = [this] {
-        if (f.visitsCommands)
-            f.visitsCommands->ShiftVisitsForInsertAtTop(f.stack.StackName);
-    };
-    visitForNewNote = [this](int note, const QString &) {
-        if (f.visitsCommands)
-            f.visitsCommands->RecordNewNote(note);
-    };
-    renameVisitHead = [this](const QString &title) { f.visitsCommands->visits.renameFirst(title); };
 }
 
 void EditorCommands::registerCommands()
@@ -111,7 +92,7 @@ void EditorCommands::replaceTextQuietly(const QString &text)
 
 void EditorCommands::enterEditor()
 {
-    if (f.stackCommands->readOnlyTemp()) {
+    if (f.openStack().readOnlyTemp()) {
         f.VST1->setFocus();
         return;
     }
@@ -124,8 +105,8 @@ void EditorCommands::enterEditor()
     e->document()->clearUndoRedoStacks(); // undo never goes back past the entering
     e->document()->setModified(false);
     f.editor.SpellPending = false;
-    if (recordVisit && f.editor.EditedNote >= 0)
-        recordVisit(f.editor.EditedNote);
+    if (f.editor.EditedNote >= 0)
+        m_visits.RecordVisit(f.editor.EditedNote);
 }
 
 void EditorCommands::editorChange()
@@ -206,9 +187,10 @@ bool EditorCommands::eventFilter(QObject *watched, QEvent *event)
             auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Escape) {
                 f.VST1->setFocus(Qt::OtherFocusReason);
-                if (setting("asc") && f.editor.SpellPending && spellCheckEditor) {
+                if (setting("asc") && f.editor.SpellPending
+                    && isSignalConnected(QMetaMethod::fromSignal(&EditorCommands::spellCheckDue))) {
                     f.TnTRichEditURL1->setFocus(Qt::OtherFocusReason);
-                    spellCheckEditor();
+                    emit spellCheckDue();
                     f.editor.EditorChanged = true;
                     f.VST1->setFocus(Qt::OtherFocusReason);
                 }
@@ -231,7 +213,7 @@ void EditorCommands::leaveEditor()
         selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         f.editor.LastSelectedText = selected;
     }
-    QApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (f.editor.SpecialCharsShown) {
         replaceTextQuietly(HideSpecialCharacters(e->text()));
         f.editor.SpecialCharsShown = false;
@@ -243,15 +225,14 @@ void EditorCommands::leaveEditor()
         replaceTextQuietly(trimmed);
     if (f.editor.EditorChanged) {
         writeBack();
-        f.stackCommands->SetStackModified(true);
+        f.openStack().SetStackModified(true);
         f.editor.EditorChanged = false;
     }
     f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
     f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified, f.stack.modified ? QStringLiteral("Modified") : QString());
     f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(lineCount())));
-    f.notesListCommands->scrollToSelected();
-    if (afterLeaveSync)
-        afterLeaveSync();
+    f.notesList().scrollToSelected();
+    emit editorLeft();
     m_leaving = false;
 }
 
@@ -261,19 +242,18 @@ void EditorCommands::writeBack()
     if (f.editor.EditedNote < 0 || f.editor.EditedNote >= f.stack.count()) {
         // a new note goes to the top of the stack, with the filter off
         if (f.filter.filterOn)
-            f.notesListCommands->PushFilterHistory();
+            f.notesList().PushFilterHistory();
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
         f.stack.insertNote(0, stored, false);
         f.editor.EditedNote = 0;
-        if (shiftVisitsForInsertAtTop)
-            shiftVisitsForInsertAtTop();
-        f.notesListCommands->FillNotesList(0);
+        m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
+        f.notesList().FillNotesList(0);
         f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
-        if (f.stack.StackFolder == f.settings.DataFolder && visitForNewNote)
-            visitForNewNote(0, NoteTitle(stored));
-        if (setting("auk") && autoCorrect)
-            autoCorrect(0);
+        if (f.stack.StackFolder == f.settings.DataFolder)
+            m_visits.RecordNewNote(0);
+        if (setting("auk"))
+            emit autoCorrectionDue(0);
         if (setting("asc") && !f.editor.SpellPending)
             f.editor.SpellPending = true;
         if (QAction *back = f.action(QStringLiteral("miBack")))
@@ -284,8 +264,8 @@ void EditorCommands::writeBack()
     }
     const int note = f.editor.EditedNote;
     f.stack.NoteLines[note] = stored;
-    if (setting("auk") && autoCorrect)
-        autoCorrect(note);
+    if (setting("auk"))
+        emit autoCorrectionDue(note);
     if (setting("asc") && !f.editor.SpellPending)
         f.editor.SpellPending = true;
     const QString mark = f.settings.text(QStringLiteral("Global"), QStringLiteral("upd"));
@@ -293,16 +273,16 @@ void EditorCommands::writeBack()
         RenewUpdateDate(f.stack.NoteLines[note], mark, f.settings.text(QStringLiteral("Global"), QStringLiteral("dat")),
                         f.clock().today());
         f.editor.EditorChanged = false;
-        f.stackCommands->ShowNote(note);
+        f.openStack().ShowNote(note);
     }
     const QString line = f.stack.NoteLines.at(note);
     QString title = line.left(kTitleLength);
     const qsizetype cut = title.indexOf(kNoteBreak);
     if (cut >= 0)
         title.truncate(cut);
-    if (f.stack.StackFolder == f.settings.DataFolder && renameVisitHead) {
+    if (f.stack.StackFolder == f.settings.DataFolder) {
         const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
-        renameVisitHead(!bookmark.isEmpty() && title.startsWith(bookmark) ? title.mid(1) : title);
+        m_visits.visits.renameFirst(!bookmark.isEmpty() && title.startsWith(bookmark) ? title.mid(1) : title);
     }
     f.notesModel->refreshRow(f.notesModel->rowOf(note));
 }
@@ -352,7 +332,7 @@ void EditorCommands::miNeuLadenClick()
     if (!f.editor.EditorChanged || f.editor.EditedNote < 0)
         return;
     f.editor.EditorChanged = false;
-    f.stackCommands->ShowNote(f.editor.EditedNote);
+    f.openStack().ShowNote(f.editor.EditedNote);
     f.editor.EditorChanged = false;
     f.TnTRichEditURL1->document()->clearUndoRedoStacks();
 }
@@ -372,10 +352,6 @@ void EditorCommands::Show1Click()
     replaceTextQuietly(show ? ShowSpecialCharacters(text) : HideSpecialCharacters(text));
     f.editor.SpecialCharsShown = show;
 }
-
-} // namespace folivo
-
-namespace folivo {
 
 void EditorCommands::storeEditor()
 {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,13 +17,15 @@ class QWidget;
 
 namespace folivo {
 
-class TForm1;
+class ListEditorCommands;
 class TForm6;
+class TemplateCommands;
+class Workbench;
 
 class PickerCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit PickerCommands(TForm1 &form);
+    PickerCommands(Workbench &workbench, TemplateCommands &templates, ListEditorCommands &listEditor);
     ~PickerCommands() override;
 
     void registerCommands();
@@ -43,6 +46,15 @@ public:
     void miCopy1Click();
     void miPaste1Click();
     void miCopyAClick();
+    // "Picker" of the Editors menu: the picker list in the list editor.
+    void miEditPickClick();
+
+    // The picker list ("Picker.fvl", one entry per line, ";" comments left out),
+    // read at start and written at the end when changed.
+    void loadPickerList();
+    void savePickerList();
+    QStringList pickerEntries;
+    bool pickerChanged = false;
 
     // `AddToClipboardHistory`
     void AddToClipboardHistory(const QString &text);
@@ -68,7 +80,11 @@ private:
     bool selectionWithoutMark(QTextCursor &cursor) const;
     void toClipboard(const QString &text);
 
-    TForm1 &f;
+    // The entries of the list's lines.
+    void takePickerLines(const QStringList &lines);
+    Workbench &f;
+    TemplateCommands &m_templates;
+    ListEditorCommands &m_listEditor;
     std::unique_ptr<TForm6> m_picker;
 };
 

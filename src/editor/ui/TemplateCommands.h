@@ -15,12 +15,14 @@ class QMenu;
 
 namespace folivo {
 
-class TForm1;
+class EditorCommands;
+class ListEditorCommands;
+class Workbench;
 
 class TemplateCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit TemplateCommands(TForm1 &form);
+    TemplateCommands(Workbench &workbench, EditorCommands &editor, ListEditorCommands &listEditor);
 
     void registerCommands();
 
@@ -55,7 +57,7 @@ public:
     QStringList entries;         // of the last load
 
     // The list editor opened on the templates file (title, file path); the
-    // Templates menu is rebuilt after it returns.
+    // Templates menu is rebuilt after it returns. A test may replace it.
     std::function<void(const QString &title, const QString &path)> openTemplatesEditor;
 
 protected:
@@ -65,7 +67,8 @@ private:
     void setCounters(int counter, int daily);
     bool editorFocused() const;
     void placeCaretAtField();
-    TForm1 &f;
+    Workbench &f;
+    EditorCommands &m_editor;
 };
 
 } // namespace folivo

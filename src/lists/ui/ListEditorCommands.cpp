@@ -1,17 +1,12 @@
-#include "app/ui/ListEditorCommands.h"
+#include "lists/ui/ListEditorCommands.h"
 
-#include "app/FirstRun.h"
-#include "workbench/Appearance.h"
-#include "app/ui/EditorCommands.h"
-#include "app/ui/SettingsCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "app/ui/TForm1.h"
-#include "app/ui/TemplateCommands.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
-#include "lists/ListFile.h"
 #include "platform/Platform.h"
+#include "workbench/Appearance.h"
+#include "workbench/EditorPort.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,25 +25,23 @@ const QString kBatchRunning = u"'Folcopy.exe'  is running !\r\n\r\nPlease wait u
 const QString kBatchCopier = u"folcopy"_s;
 // the help topic of the list editor
 constexpr int kHelpTopic = 12;
-// the templates the program itself uses, and the comment line after them
-constexpr int kInternalTemplateLines = 5;
 } // namespace
 
-ListEditorCommands::ListEditorCommands(TForm1 &form) : f(form)
+ListEditorCommands::ListEditorCommands(Workbench &workbench) : f(workbench) {}
+
+void ListEditorCommands::showBatchCount(int count)
 {
-    batchListEdited = [this](int count) {
-        if (QAction *indicator = f.action(u"batchA"_s))
-            indicator->setText(count > 0 ? FormatCount(qint64(count)) : QString());
-        if (QAction *start = f.action(u"StartBatch"_s))
-            start->setEnabled(count > 0);
-    };
+    if (QAction *indicator = f.action(u"batchA"_s))
+        indicator->setText(count > 0 ? FormatCount(qint64(count)) : QString());
+    if (QAction *start = f.action(u"StartBatch"_s))
+        start->setEnabled(count > 0);
+    emit batchListEdited(count);
 }
 
 void ListEditorCommands::registerCommands()
 {
     CommandTable &t = f.commands;
     const auto key = [](Qt::Key k) { return QKeySequence(Qt::SHIFT | Qt::ALT | k); };
-    t.add({u"miEditPick"_s, tr("Picker"), key(Qt::Key_P), QString(), 0}, [this] { miEditPickClick(); });
     t.add({u"EditQuickLinks1"_s, tr("Links"), key(Qt::Key_L), QString(), 0}, [this] { EditQuickLinks1Click(); });
     t.add({u"EditQuickFilters1"_s, tr("Filters"), key(Qt::Key_F), QString(), 0}, [this] { EditQuickFilters1Click(); });
     t.add({u"Macros1"_s, tr("Macros"), key(Qt::Key_M), QString(), 0}, [this] { Macros1Click(); });
@@ -61,10 +54,6 @@ void ListEditorCommands::registerCommands()
           [this] { Editautocorrection1Click(); });
     t.add({u"Editanniversary1"_s, tr("Anniversaries"), key(Qt::Key_N), QString(), 0},
           [this] { Editanniversary1Click(); });
-    // "Templates" of this menu is the templates' own command; it opens its list here
-    f.templateCommands->openTemplatesEditor = [this](const QString &title, const QString &path) {
-        openTemplatesEditor(title, path);
-    };
 }
 
 QString ListEditorCommands::listPath(const QString &placeKey, const QString &fileName) const
@@ -97,93 +86,46 @@ bool ListEditorCommands::EditList(TForm7::Mode mode, const QString &title, const
     return form.wasSaved();
 }
 
-// ---------------------------------------------------------------- picker
-
-void ListEditorCommands::writePickerWhenChanged()
-{
-    SettingsCommands &owner = *f.settingsCommands;
-    if (!owner.pickerChanged)
-        return;
-    QStringList lines;
-    for (const QString &entry : std::as_const(owner.pickerEntries))
-        lines << entry.trimmed();
-    QString error;
-    if (!WriteUnicodeList(listPath(u"pik"_s, u"Picker.fvl"_s), lines, &error)) {
-        ShowDialog(kError, error);
-        return;
-    }
-    owner.pickerChanged = false;
-}
-
-void ListEditorCommands::reloadPicker(const QStringList &entries)
-{
-    SettingsCommands &owner = *f.settingsCommands;
-    owner.pickerEntries.clear();
-    for (const QString &line : entries) {
-        if (!line.trimmed().startsWith(u';'))
-            owner.pickerEntries << line;
-    }
-    owner.pickerChanged = false;
-}
-
-void ListEditorCommands::miEditPickClick()
-{
-    f.editorCommands->storeEditor();
-    writePickerWhenChanged();
-    EditList(TForm7::PickerMode, tr("Picker - Exit with Esc / Ctrl+W/H"), listPath(u"pik"_s, u"Picker.fvl"_s),
-             [this](TForm7 &form) { form.onSaved = [this](const QStringList &entries) { reloadPicker(entries); }; });
-}
-
-// ---------------------------------------------------------------- templates
-
-void ListEditorCommands::openTemplatesEditor(const QString &title, const QString &path)
-{
-    const QString dateFormat = f.settings.text(kGlobal, u"dat"_s);
-    EditList(TForm7::TemplatesMode, title, path, [&dateFormat](TForm7 &form) {
-        form.setTemplatesFallback(DefaultTemplateLines(dateFormat).mid(0, kInternalTemplateLines));
-    });
-}
-
 // ---------------------------------------------------------------- quick menus
 
 void ListEditorCommands::EditQuickLinks1Click()
 {
-    f.editorCommands->storeEditor();
-    call(saveQuickLinksIfChanged);
+    f.noteEditor().storeEditor();
+    emit quickListOpening(true);
     EditList(TForm7::PlainNoBreakMode, tr("Links - Exit with Esc / Ctrl+W/H"), listPath(u"lim"_s, u"LinkMenu.fvl"_s));
-    call(quickLinksEdited);
+    emit quickListEdited(true);
 }
 
 void ListEditorCommands::EditQuickFilters1Click()
 {
-    f.editorCommands->storeEditor();
-    call(saveQuickFiltersIfChanged);
+    f.noteEditor().storeEditor();
+    emit quickListOpening(false);
     EditList(TForm7::PlainNoBreakMode, tr("Filters - Exit with Esc / Ctrl+W/H"),
              listPath(u"fim"_s, u"FilterMenu.fvl"_s));
-    call(quickFiltersEdited);
+    emit quickListEdited(false);
 }
 
 void ListEditorCommands::Macros1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     EditList(TForm7::SingleByteMode, tr("User menu - Exit with Esc / Ctrl+W/H"),
              listPath(u"mam"_s, u"MacroMenu.fvl"_s));
-    call(macrosEdited);
+    emit macrosEdited();
 }
 
 void ListEditorCommands::Editusermenu1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     EditList(TForm7::SingleByteMode, tr("User menu - Exit with Esc / Ctrl+W/H"),
              listPath(u"usm"_s, u"UserMenu.fvl"_s));
-    call(userMenuEdited);
+    emit userMenuEdited();
 }
 
 // ---------------------------------------------------------------- batch
 
 void ListEditorCommands::EditbatchClick()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     if (f.platform().isProcessRunning(kBatchCopier)) {
         ShowDialog(kError, kBatchRunning);
         return;
@@ -192,10 +134,7 @@ void ListEditorCommands::EditbatchClick()
     EditList(TForm7::BatchMode, tr("Batch - Exit with Esc / Ctrl+W/H"), folder + u"Folcopy.fvl"_s,
              [this, &folder](TForm7 &form) {
                  form.setBackupFile(folder + u"Folcopy.bak"_s);
-                 form.onSaved = [this](const QStringList &entries) {
-                     if (batchListEdited)
-                         batchListEdited(int(entries.size()));
-                 };
+                 form.onSaved = [this](const QStringList &entries) { showBatchCount(int(entries.size())); };
              });
 }
 
@@ -203,15 +142,15 @@ void ListEditorCommands::EditbatchClick()
 
 void ListEditorCommands::Editopenwith1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     EditList(TForm7::SingleByteMode, tr("Open with - Exit with Esc / Ctrl+W/H"),
              f.settings.ProgramFolder + u"OpenWith.fvl"_s);
-    call(openWithEdited);
+    emit openWithEdited();
 }
 
 void ListEditorCommands::Replacefileeditor1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     FileChoice choice;
     choice.title = tr("Edit replace file");
     choice.initialPath = f.settings.DataFolder + u"*.rpl"_s;
@@ -232,15 +171,15 @@ void ListEditorCommands::enableReplaceFromFile()
 
 void ListEditorCommands::Editautocorrection1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     EditList(TForm7::PlainMode, tr("Auto correction - Exit with Esc / Ctrl+W/H"),
              f.settings.DataFolder + u"AutoCorr.fvl"_s);
-    call(autoCorrectionEdited);
+    emit autoCorrectionEdited();
 }
 
 void ListEditorCommands::Editanniversary1Click()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     EditList(TForm7::PlainNoBreakMode, tr("Anniversaries - Exit with Esc / Ctrl+W/H"),
              f.settings.ProgramFolder + u"Anniversaries.fvl"_s);
 }

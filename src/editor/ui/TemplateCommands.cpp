@@ -1,16 +1,17 @@
-#include "app/ui/TemplateCommands.h"
+#include "editor/ui/TemplateCommands.h"
 
-#include "app/ui/EditorCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
+#include "app/FirstRun.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/Placeholders.h"
 #include "editor/Templates.h"
 #include "editor/ui/TTnTRichEditURL.h"
+#include "editor/ui/EditorCommands.h"
 #include "lists/ListFile.h"
+#include "lists/ui/ListEditorCommands.h"
 #include "platform/Platform.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -29,10 +30,22 @@ const QString kGlobal = u"Global"_s;
 const QString kAdded = u"Text added to the templates !\r\n\r\nEdit now ?"_s;
 const QString kEditorTitle = u"Templates - Exit with Esc / Ctrl+W/H"_s;
 constexpr QChar kBreak(0x7F);
+// the templates the program itself uses, and the comment line after them
+constexpr int kInternalTemplateLines = 5;
 
 } // namespace
 
-TemplateCommands::TemplateCommands(TForm1 &form) : f(form) { f.TnTRichEditURL1->installEventFilter(this); }
+TemplateCommands::TemplateCommands(Workbench &workbench, EditorCommands &editor, ListEditorCommands &listEditor)
+    : f(workbench), m_editor(editor)
+{
+    f.TnTRichEditURL1->installEventFilter(this);
+    openTemplatesEditor = [this, &listEditor](const QString &title, const QString &path) {
+        const QString dateFormat = f.settings.text(kGlobal, u"dat"_s);
+        listEditor.EditList(TForm7::TemplatesMode, title, path, [&dateFormat](TForm7 &form) {
+            form.setTemplatesFallback(DefaultTemplateLines(dateFormat).mid(0, kInternalTemplateLines));
+        });
+    };
+}
 
 bool TemplateCommands::eventFilter(QObject *watched, QEvent *event)
 {
@@ -161,7 +174,7 @@ void TemplateCommands::ApplyTemplate(int entry)
         return;
     TTnTRichEditURL *e = f.TnTRichEditURL1;
     // 1. a note being edited is written back
-    f.editorCommands->storeEditor();
+    m_editor.storeEditor();
     // 2., 3. the body and where the caret goes
     QString body = TemplateBody(entries.at(entry - 1));
     const TemplateCaret caret = TemplateCaretOf(body, f.settings.text(kGlobal, u"bmk"_s));
@@ -184,8 +197,8 @@ void TemplateCommands::ApplyTemplate(int entry)
     // 6. the editor is entered, and leaving it stores the note
     e->setFocus(Qt::OtherFocusReason);
     if (!e->hasFocus())
-        f.editorCommands->enterEditor(); // no active window: entered all the same
-    f.editorCommands->editorChange();
+        m_editor.enterEditor(); // no active window: entered all the same
+    m_editor.editorChange();
     f.editor.EditorChanged = true;
     // 7., 8. the caret
     QTextCursor c = e->textCursor();
@@ -222,13 +235,13 @@ bool TemplateCommands::editorFocused() const { return f.TnTRichEditURL1->hasFocu
 void TemplateCommands::miDatumClick()
 {
     if (editorFocused())
-        f.editorCommands->insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"dat"_s), f.clock().now()));
+        m_editor.insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"dat"_s), f.clock().now()));
 }
 
 void TemplateCommands::miZeitClick()
 {
     if (editorFocused())
-        f.editorCommands->insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"tim"_s), f.clock().now()));
+        m_editor.insertAtCaret(FormatDateTimeText(f.settings.text(kGlobal, u"tim"_s), f.clock().now()));
 }
 
 void TemplateCommands::miCounterClick()
@@ -238,7 +251,7 @@ void TemplateCommands::miCounterClick()
     const int value = NextCounterValue(Counter(), kCounterMax);
     setCounters(value, DailyCounter());
     updateCounterIndicators();
-    f.editorCommands->insertAtCaret(QString::number(value));
+    m_editor.insertAtCaret(QString::number(value));
 }
 
 void TemplateCommands::miCounterdailyClick()
@@ -248,7 +261,7 @@ void TemplateCommands::miCounterdailyClick()
     const int value = NextCounterValue(DailyCounter());
     setCounters(Counter(), value);
     updateCounterIndicators();
-    f.editorCommands->insertAtCaret(QString::number(value));
+    m_editor.insertAtCaret(QString::number(value));
 }
 
 void TemplateCommands::miTexttotemplClick()
@@ -286,7 +299,7 @@ void TemplateCommands::miTexttotemplClick()
 
 void TemplateCommands::miEditTemplClick()
 {
-    f.editorCommands->storeEditor();
+    m_editor.storeEditor();
     if (openTemplatesEditor)
         openTemplatesEditor(kEditorTitle, templatesFile());
     BuildTemplatesMenu();
