@@ -17,8 +17,9 @@ public:
     // holds it (then the "locked" error is shown). False when it was not opened.
     // The caller saves the open stack first.
     virtual bool OpenDataStack(const QString &name, int noteIndex) = 0;
-    // Writes the open stack when it is modified. False when a write failed or
-    // the user kept a temporary stack from overwriting its file.
+    // Writes the open stack when it is modified. False when a write failed (the
+    // error was shown); true also when the user chose not to overwrite the file
+    // of a temporary stack.
     virtual bool SaveStack() = 0;
     // Loads the note into the editor.
     virtual void ShowNote(int noteIndex) = 0;
@@ -31,6 +32,8 @@ public:
     // With "net" 2 a read-only stack file of the data folder is in use by
     // another instance, unless it is the open stack itself.
     virtual bool IsStackLockedByName(const QString &name) const = 0;
+    // The same for a stack file given by its path.
+    virtual bool IsStackLockedByPath(const QString &path) const = 0;
     // The error that a stack (named by name or path) is in use by another instance.
     virtual void ShowStackLocked(const QString &nameOrPath) = 0;
 

@@ -1,7 +1,7 @@
 // Alarms through the real main window: the alarm filter, the alarm at start with
 // its once-a-day key, the alarm tag and the update date. The window's clock says
 // 16 December 2026, 09:00.
-#include "app/ui/MarksCommands.h"
+#include "notes/ui/MarksCommands.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>

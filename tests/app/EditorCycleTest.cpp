@@ -2,7 +2,7 @@
 // typing, auto indent, Escape, leaving with the write-back, find, reload,
 // special characters, the update date and notes the editor must not damage.
 #include "editor/ui/EditorCommands.h"
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/NotesListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 

@@ -1,8 +1,9 @@
 // The filter commands through the real main window and their keys: invert and
 // reset, into and out of the filter, Group, the filter history and the search
 // filter as a link, quick link and quick filter.
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/FilterCommands.h"
+#include "notes/ui/NotesListCommands.h"
+#include "notes/ui/QuickMenuCommands.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
@@ -212,8 +213,8 @@ TEST_F(FilterCommandsTest, quickLink_sameSearchIsAddedOnce)
     searchFilter(f, "101");
     h.dialogs.answer(u"2"_s);
     QTest::keyClick(f.VST1, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(f.filterCommands->quickLinks, QStringList{u"\\\\home\u00A6apple\u00A6pear"_s});
-    EXPECT_TRUE(f.filterCommands->quickLinksChanged);
+    EXPECT_EQ(f.quickMenuCommands->quickLinks, QStringList{u"\\\\home\u00A6apple\u00A6pear"_s});
+    EXPECT_TRUE(f.quickMenuCommands->quickLinksChanged);
     EXPECT_EQ(h.dialogs.lastText(), u"Search added to the links !\r\n\r\nEdit now ?"_s);
     auto *links = f.menuBar()->findChild<QMenu *>(u"QuickLinks"_s);
     ASSERT_NE(links, nullptr);
@@ -223,7 +224,7 @@ TEST_F(FilterCommandsTest, quickLink_sameSearchIsAddedOnce)
 
     f.filter.SearchTerms = {u"APPLE"_s, u"pear"_s};
     QTest::keyClick(f.VST1, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(f.filterCommands->quickLinks.size(), 1);
+    EXPECT_EQ(f.quickMenuCommands->quickLinks.size(), 1);
     EXPECT_EQ(h.dialogs.shown.size(), 1);
     EXPECT_EQ(links->actions().size(), 1);
 }
@@ -241,10 +242,10 @@ TEST_F(FilterCommandsTest, quickFilterAndClipboardLink_onlyForSearchFilters)
     EXPECT_EQ(history, QStringList{u"\\\\home\u00A6red\u00B0apple\u00A6pear"_s});
 
     bool edited = false;
-    f.filterCommands->editQuickList = [&](bool links) { edited = !links; };
+    f.quickMenuCommands->editQuickList = [&](bool links) { edited = !links; };
     h.dialogs.answer(u"1"_s);
     QTest::keyClick(f.VST1, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(f.filterCommands->quickFilters, QStringList{u"red apple\u00A6pear"_s});
+    EXPECT_EQ(f.quickMenuCommands->quickFilters, QStringList{u"red apple\u00A6pear"_s});
     EXPECT_TRUE(edited);
 
     // a special filter: nothing happens
@@ -252,5 +253,5 @@ TEST_F(FilterCommandsTest, quickFilterAndClipboardLink_onlyForSearchFilters)
     f.filter.FilterText = u"Bookmarks"_s;
     QTest::keyClick(f.VST1, Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(h.dialogs.shown.isEmpty());
-    EXPECT_TRUE(f.filterCommands->quickLinks.isEmpty());
+    EXPECT_TRUE(f.quickMenuCommands->quickLinks.isEmpty());
 }

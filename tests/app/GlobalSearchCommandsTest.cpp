@@ -2,8 +2,8 @@
 // totals, the open stack's unsaved edits, the global AND search over the stacks
 // that had hits, remove last AND, refresh, the global alarm, opening a result,
 // and stacks whose files are gone, unreadable or garbage.
-#include "app/ui/GlobalSearchCommands.h"
-#include "app/ui/SearchCommands.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/SearchCommands.h"
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "support/MainWindowHarness.h"

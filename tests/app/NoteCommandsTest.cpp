@@ -4,8 +4,8 @@
 // list, the status bar, the visits and the bytes on disk are checked.
 #include "ModalWindow.h"
 
-#include "app/ui/NoteCommands.h"
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/NoteCommands.h"
+#include "notes/ui/NotesListCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "lists/ui/TForm3.h"

@@ -1,8 +1,8 @@
 // The notes list through the real main window: filling it with and without the
 // filter, the header and status texts at the three places, type-ahead, and the
 // popup's enabling rules.
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/FilterCommands.h"
+#include "notes/ui/NotesListCommands.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The search in the open stack through the real main window: the field in lower
 // case, search, AND search, remove last AND, auto reduction, number search, the
 // search with the link delimiter and "SearchHistory.fvl".
-#include "app/ui/SearchCommands.h"
+#include "notes/ui/SearchCommands.h"
 #include "notes/SearchHistory.h"
 #include "support/MainWindowHarness.h"
 

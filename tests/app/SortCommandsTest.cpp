@@ -2,8 +2,8 @@
 // window, with the sort and compare dialogs answered as a user would.
 #include "ModalWindow.h"
 
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/SortCommands.h"
+#include "notes/ui/NotesListCommands.h"
+#include "notes/ui/SortCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "notes/ui/TForm11.h"
 #include "notes/ui/TForm8.h"

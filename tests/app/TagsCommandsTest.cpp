@@ -1,8 +1,8 @@
 // The tags list and the tag commands through the real main window: the list file,
 // adding and removing the selected tag, the Group run, Check tags and the list's
 // own commands with their messages.
-#include "app/ui/FilterCommands.h"
-#include "app/ui/TagsCommands.h"
+#include "notes/ui/FilterCommands.h"
+#include "notes/ui/TagsCommands.h"
 #include "lists/ui/TForm2.h"
 #include "support/MainWindowHarness.h"
 #include "ModalWindow.h"

@@ -4,7 +4,7 @@
 #include "ModalWindow.h"
 
 #include "workbench/ListWindow.h"
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/NotesListCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "lists/ui/TForm3.h"

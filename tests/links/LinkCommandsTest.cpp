@@ -1,7 +1,7 @@
 // Clicks on links in the editor of the real main window: stacks and searches,
 // files, folders and programs through the platform, copies of linked files on
 // disk, the batch list, and the editor commands on a selected link or word.
-#include "app/ui/LinkCommands.h"
+#include "links/ui/LinkCommands.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>

@@ -2,17 +2,17 @@
 
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
-#include "workbench/Appearance.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "editor/ui/PickerCommands.h"
-#include "app/ui/SearchCommands.h"
-#include "store/ui/StackCommands.h"
-#include "store/ui/StacksListCommands.h"
-#include "app/ui/TagsCommands.h"
-#include "editor/ui/TemplateCommands.h"
 #include "app/ui/TForm1.h"
+#include "editor/ui/PickerCommands.h"
+#include "editor/ui/TemplateCommands.h"
+#include "notes/ui/FilterCommands.h"
+#include "notes/ui/SearchCommands.h"
+#include "notes/ui/TagsCommands.h"
+#include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
+#include "workbench/Appearance.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/TextRoutines.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -505,14 +505,13 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
 
     // 1.-3. the note, the stack, the lock
     f.VST1->setFocus();
-    QApplication::processEvents();
-    if (!f.stackCommands->SaveStack()
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!f.openStack().SaveStack()
         && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), u"2"_s) != u"1"_s)
         return false;
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
-    if (f.stack.isOpen() && IsWriteProtected(f.stack.stackPath()))
-        ClearFileLock(f.stack.stackPath());
+        f.notesList().PushFilterHistory();
+    f.stack.Unlock();
 
     // 4. start stack
     if (s.StackFolderIsData(f.stack.StackFolder))

@@ -1,14 +1,16 @@
 #include "app/ui/ShellCommands.h"
 
 #include "app/ui/SettingsCommands.h"
-#include "store/ui/StackCommands.h"
-#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/TextRoutines.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/MarksCommands.h"
 #include "platform/Platform.h"
 #include "store/StackFile.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +77,7 @@ void ShellCommands::openFirstStack()
         const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
         if (IsWriteProtected(path))
             return endAtStart(s.DataFolder + s.HomeStack);
-        f.stackCommands->OpenStack(path, -1);
+        f.openStack().OpenStack(path, -1);
         return;
     }
     const QFileInfo info(argument);
@@ -84,7 +86,7 @@ void ShellCommands::openFirstStack()
         const QString path = s.DataFolder + argument;
         if (IsWriteProtected(path))
             return endAtStart(argument);
-        f.stackCommands->OpenStack(path, -1);
+        f.openStack().OpenStack(path, -1);
         return;
     }
     const QString folder = withSlash(info.absolutePath());
@@ -93,13 +95,13 @@ void ShellCommands::openFirstStack()
         f.stack.StackFolder = folder;
         if (IsWriteProtected(info.absoluteFilePath()))
             return endAtStart(argument);
-        f.stackCommands->OpenStack(info.absoluteFilePath(), -1);
+        f.openStack().OpenStack(info.absoluteFilePath(), -1);
         return;
     }
     const QString path = s.DataFolder + info.fileName();
     if (IsWriteProtected(path))
         return endAtStart(argument);
-    f.stackCommands->OpenStack(path, -1);
+    f.openStack().OpenStack(path, -1);
 }
 
 void ShellCommands::alarmAtStart()
@@ -108,7 +110,7 @@ void ShellCommands::alarmAtStart()
     const int ala = s.number(QStringLiteral("Local"), QStringLiteral("ala"));
     if (ala == 0)
         return;
-    QApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (ala == 1 || ala == 3) {
         const QString today = DateToKey(f.clock().today());
         if (s.text(QStringLiteral("Local"), QStringLiteral("ald")) >= today)
@@ -116,10 +118,10 @@ void ShellCommands::alarmAtStart()
         s.setText(QStringLiteral("Local"), QStringLiteral("ald"), today);
     }
     const bool stackAlarm = ala == 1 || ala == 2;
-    if (stackAlarm && runStackAlarm)
-        runStackAlarm();
-    if (!stackAlarm && runGlobalAlarm)
-        runGlobalAlarm();
+    if (stackAlarm)
+        f.marksCommands->miAlarmClick();
+    else
+        f.globalSearchCommands->miGlobalalarmClick();
 }
 
 void ShellCommands::applyShowHideHotkey()
@@ -197,7 +199,7 @@ void ShellCommands::miTrayHideClick()
     f.showMinimized();
     f.hide();
     hiddenInTray = true;
-    f.stackCommands->SaveStack();
+    f.openStack().SaveStack();
 }
 
 void ShellCommands::miTrayShowClick()

@@ -36,10 +36,6 @@ public:
     // The exit sequence has run.
     bool exitDone = false;
 
-    // Runs the alarm at start; filled by the alarms.
-    std::function<void()> runStackAlarm;
-    std::function<void()> runGlobalAlarm;
-
     int helpContextOfFocus() const;
 
 private:

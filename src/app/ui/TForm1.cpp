@@ -1,28 +1,27 @@
 #include "app/ui/TForm1.h"
 
-#include "store/ui/BackupCommands.h"
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/GlobalSearchCommands.h"
-#include "app/ui/LinkCommands.h"
-#include "lists/ui/ListEditorCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "editor/ui/PickerCommands.h"
-#include "app/ui/ReplaceCommands.h"
-#include "app/ui/SearchCommands.h"
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
+#include "editor/ui/EditorCommands.h"
+#include "editor/ui/PickerCommands.h"
+#include "editor/ui/TemplateCommands.h"
+#include "links/ui/LinkCommands.h"
+#include "lists/ui/ListEditorCommands.h"
+#include "notes/ui/FilterCommands.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/MarksCommands.h"
+#include "notes/ui/NoteCommands.h"
+#include "notes/ui/NotesListCommands.h"
+#include "notes/ui/QuickMenuCommands.h"
+#include "notes/ui/SearchCommands.h"
+#include "notes/ui/SortCommands.h"
+#include "notes/ui/TagsCommands.h"
+#include "replace/ui/ReplaceCommands.h"
+#include "store/ui/BackupCommands.h"
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
-#include "app/ui/TagsCommands.h"
-#include "editor/ui/TemplateCommands.h"
-#include "app/ui/MarksCommands.h"
-#include "app/ui/NoteCommands.h"
-#include "app/ui/SortCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "workbench/StatusPanels.h"
-#include "editor/ui/TTnTRichEditURL.h"
-#include "notes/NotesListModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,46 +49,7 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
     setMinimumSize(800, 480);
     resize(980, 680);
 
-    notesListCommands = std::make_unique<NotesListCommands>(*this);
-    filterCommands = std::make_unique<FilterCommands>(*this);
-    stacksListCommands = std::make_unique<StacksListCommands>(*this);
-    visitsCommands = std::make_unique<VisitsCommands>(*this, *stacksListCommands);
-    stackCommands = std::make_unique<StackCommands>(*this, *stacksListCommands, *visitsCommands);
-    listEditorCommands = std::make_unique<ListEditorCommands>(*this);
-    editorCommands = std::make_unique<EditorCommands>(*this, *visitsCommands);
-    templateCommands = std::make_unique<TemplateCommands>(*this, *editorCommands, *listEditorCommands);
-    pickerCommands = std::make_unique<PickerCommands>(*this, *templateCommands, *listEditorCommands);
-    settingsCommands = std::make_unique<SettingsCommands>(*this);
-    shellCommands = std::make_unique<ShellCommands>(*this);
-    tagsCommands = std::make_unique<TagsCommands>(*this);
-    marksCommands = std::make_unique<MarksCommands>(*this);
-    backupCommands = std::make_unique<BackupCommands>(*this);
-    noteCommands = std::make_unique<NoteCommands>(*this);
-    sortCommands = std::make_unique<SortCommands>(*this);
-    searchCommands = std::make_unique<SearchCommands>(*this);
-    globalSearchCommands = std::make_unique<GlobalSearchCommands>(*this);
-    replaceCommands = std::make_unique<ReplaceCommands>(*this);
-    linkCommands = std::make_unique<LinkCommands>(*this);
-
-    stackCommands->registerCommands();
-    stacksListCommands->registerCommands();
-    visitsCommands->registerCommands();
-    filterCommands->registerCommands();
-    editorCommands->registerCommands();
-    settingsCommands->registerCommands();
-    shellCommands->registerCommands();
-    tagsCommands->registerCommands();
-    marksCommands->registerCommands();
-    backupCommands->registerCommands();
-    noteCommands->registerCommands();
-    sortCommands->registerCommands();
-    searchCommands->registerCommands();
-    globalSearchCommands->registerCommands();
-    listEditorCommands->registerCommands();
-    templateCommands->registerCommands();
-    replaceCommands->registerCommands();
-    linkCommands->registerCommands();
-    pickerCommands->registerCommands();
+    createControllers();
 
     buildMenus();
     buildToolBars();
@@ -115,6 +75,57 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::createControllers()
+{
+    // each after the controllers it asks for something
+    stacksListCommands = std::make_unique<StacksListCommands>(*this);
+    visitsCommands = std::make_unique<VisitsCommands>(*this, *stacksListCommands);
+    stackCommands = std::make_unique<StackCommands>(*this, *stacksListCommands, *visitsCommands);
+    backupCommands = std::make_unique<BackupCommands>(*this);
+    listEditorCommands = std::make_unique<ListEditorCommands>(*this);
+    editorCommands = std::make_unique<EditorCommands>(*this, *visitsCommands);
+    templateCommands = std::make_unique<TemplateCommands>(*this, *editorCommands, *listEditorCommands);
+    pickerCommands = std::make_unique<PickerCommands>(*this, *templateCommands, *listEditorCommands);
+    notesListCommands = std::make_unique<NotesListCommands>(*this);
+    searchCommands = std::make_unique<SearchCommands>(*this);
+    marksCommands = std::make_unique<MarksCommands>(*this);
+    quickMenuCommands = std::make_unique<QuickMenuCommands>(*this);
+    globalSearchCommands = std::make_unique<GlobalSearchCommands>(*this, *searchCommands, *marksCommands,
+                                                                  *quickMenuCommands, *stacksListCommands,
+                                                                  *pickerCommands);
+    filterCommands = std::make_unique<FilterCommands>(*this, *searchCommands, *globalSearchCommands,
+                                                      *quickMenuCommands, *pickerCommands);
+    tagsCommands = std::make_unique<TagsCommands>(*this, *searchCommands, *globalSearchCommands);
+    noteCommands = std::make_unique<NoteCommands>(*this, *stacksListCommands, *visitsCommands);
+    sortCommands = std::make_unique<SortCommands>(*this, *visitsCommands);
+    replaceCommands = std::make_unique<ReplaceCommands>(*this, *searchCommands, *stacksListCommands, *templateCommands);
+    linkCommands = std::make_unique<LinkCommands>(*this, *searchCommands, *globalSearchCommands, *listEditorCommands,
+                                                  *pickerCommands);
+    settingsCommands = std::make_unique<SettingsCommands>(*this);
+    shellCommands = std::make_unique<ShellCommands>(*this);
+
+    // "Help" first: the windows made while registering take its key
+    shellCommands->registerCommands();
+    settingsCommands->registerCommands();
+    stackCommands->registerCommands();
+    stacksListCommands->registerCommands();
+    visitsCommands->registerCommands();
+    backupCommands->registerCommands();
+    listEditorCommands->registerCommands();
+    editorCommands->registerCommands();
+    templateCommands->registerCommands();
+    pickerCommands->registerCommands();
+    filterCommands->registerCommands();
+    tagsCommands->registerCommands();
+    marksCommands->registerCommands();
+    noteCommands->registerCommands();
+    sortCommands->registerCommands();
+    searchCommands->registerCommands();
+    globalSearchCommands->registerCommands();
+    replaceCommands->registerCommands();
+    linkCommands->registerCommands();
+}
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
 OpenStackPort &TForm1::openStack() { return *stackCommands; }

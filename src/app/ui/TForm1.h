@@ -23,6 +23,7 @@ class MarksCommands;
 class NoteCommands;
 class NotesListCommands;
 class PickerCommands;
+class QuickMenuCommands;
 class ReplaceCommands;
 class SearchCommands;
 class SettingsCommands;
@@ -51,33 +52,35 @@ public:
     QAction *ToolButton86 = nullptr;
     QAction *ToolButton87 = nullptr;
 
-    // Controllers.
-    std::unique_ptr<StackCommands> stackCommands;
-    std::unique_ptr<NotesListCommands> notesListCommands;
-    std::unique_ptr<FilterCommands> filterCommands;
-    std::unique_ptr<SearchCommands> searchCommands;
-    std::unique_ptr<GlobalSearchCommands> globalSearchCommands;
-    std::unique_ptr<EditorCommands> editorCommands;
+    // Controllers, by the folder of their subject.
     std::unique_ptr<StacksListCommands> stacksListCommands;
     std::unique_ptr<VisitsCommands> visitsCommands;
-    std::unique_ptr<SettingsCommands> settingsCommands;
-    std::unique_ptr<ShellCommands> shellCommands;
-    std::unique_ptr<TagsCommands> tagsCommands;
-    std::unique_ptr<MarksCommands> marksCommands;
+    std::unique_ptr<StackCommands> stackCommands;
     std::unique_ptr<BackupCommands> backupCommands;
+    std::unique_ptr<ListEditorCommands> listEditorCommands;
+    std::unique_ptr<EditorCommands> editorCommands;
+    std::unique_ptr<TemplateCommands> templateCommands;
+    std::unique_ptr<PickerCommands> pickerCommands;
+    std::unique_ptr<NotesListCommands> notesListCommands;
+    std::unique_ptr<SearchCommands> searchCommands;
+    std::unique_ptr<MarksCommands> marksCommands;
+    std::unique_ptr<QuickMenuCommands> quickMenuCommands;
+    std::unique_ptr<GlobalSearchCommands> globalSearchCommands;
+    std::unique_ptr<FilterCommands> filterCommands;
+    std::unique_ptr<TagsCommands> tagsCommands;
     std::unique_ptr<NoteCommands> noteCommands;
     std::unique_ptr<SortCommands> sortCommands;
-    std::unique_ptr<ListEditorCommands> listEditorCommands;
-    std::unique_ptr<TemplateCommands> templateCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
     std::unique_ptr<LinkCommands> linkCommands;
-    std::unique_ptr<PickerCommands> pickerCommands;
+    std::unique_ptr<SettingsCommands> settingsCommands;
+    std::unique_ptr<ShellCommands> shellCommands;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createControllers();
     void buildMenus();
     void buildToolBars();
     QAction *toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName);

@@ -167,6 +167,11 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     return true;
 }
 
+bool StackCommands::IsStackLockedByPath(const QString &path) const
+{
+    return f.stack.IsLockedByPath(path, lockRules());
+}
+
 void StackCommands::ShowStackLocked(const QString &nameOrPath)
 {
     ShowDialog(kError, FormatMessage(kLocked, nameOrPath));

@@ -32,6 +32,7 @@ public:
     bool TemporaryStack() const override;
     bool readOnlyTemp() const override;
     bool IsStackLockedByName(const QString &name) const override;
+    bool IsStackLockedByPath(const QString &path) const override;
     void ShowStackLocked(const QString &nameOrPath) override;
 
     // The lock rules of the settings now.

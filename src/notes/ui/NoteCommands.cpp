@@ -1,15 +1,16 @@
-#include "app/ui/NoteCommands.h"
+#include "notes/ui/NoteCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
+#include "workbench/Workbench.h"
 #include "store/ui/VisitsCommands.h"
+#include "notes/NoteOperations.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 
@@ -32,9 +33,10 @@ const QString kWriteCaption = QStringLiteral("Write to stack ?");
 
 } // namespace
 
-NoteCommands::NoteCommands(TForm1 &form) : QObject(&form), f(form)
+NoteCommands::NoteCommands(Workbench &workbench, StacksListCommands &stacksList, VisitsCommands &visits)
+    : QObject(&workbench), f(workbench), m_stacksList(stacksList), m_visits(visits)
 {
-    chooseStack = [this](const QString &caption) { return f.stacksListCommands->chooseStack(caption); };
+    chooseStack = [this](const QString &caption) { return m_stacksList.chooseStack(caption); };
 }
 
 void NoteCommands::registerCommands()
@@ -93,14 +95,6 @@ void NoteCommands::registerCommands()
 
 // ------------------------------------------------------------------ helpers
 
-void NoteCommands::focusList()
-{
-    f.VST1->setFocus();
-    // without an active window no focus change reaches the editor
-    if (f.editor.EditorChanged && f.editorCommands)
-        f.editorCommands->leaveEditor();
-}
-
 void NoteCommands::followInVisits(const NoteIndexChange &change)
 {
     using Kind = NoteIndexChange::Kind;
@@ -109,23 +103,23 @@ void NoteCommands::followInVisits(const NoteIndexChange &change)
     case Kind::Unchanged:
         return;
     case Kind::ForgetAll:
-        f.visitsCommands->ForgetVisitsOfStack(name);
+        m_visits.ForgetVisitsOfStack(name);
         return;
     case Kind::InsertedAtTop:
         for (int i = 0; i < change.inserted; ++i)
-            f.visitsCommands->ShiftVisitsForInsertAtTop(name);
+            m_visits.ShiftVisitsForInsertAtTop(name);
         return;
     case Kind::Moved:
-        f.visitsCommands->RemapVisitsAfterMove(name, change.from, change.to);
+        m_visits.RemapVisitsAfterMove(name, change.from, change.to);
         return;
     case Kind::Removed:
         if (change.removed.size() == 1) {
-            f.visitsCommands->RemoveVisitsOfNote(name, change.removed.constFirst());
+            m_visits.RemoveVisitsOfNote(name, change.removed.constFirst());
             return;
         }
         // a group delete: every removal at once, as one by one from the last to the first
-        ApplyToVisits(f.visitsCommands->visits, name, change);
-        if (f.visitsCommands->visits.isEmpty()) {
+        ApplyToVisits(m_visits.visits, name, change);
+        if (m_visits.visits.isEmpty()) {
             if (QAction *back = f.action(QStringLiteral("miBack")))
                 back->setEnabled(false);
             f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, QString());
@@ -149,8 +143,8 @@ int NoteCommands::editedNote() const
 
 void NoteCommands::miItemNeuxClick()
 {
-    focusList();
-    f.editorCommands->startNewNote();
+    f.noteEditor().storeEditor();
+    f.noteEditor().startNewNote();
 }
 
 void NoteCommands::miItemMutxClick()
@@ -162,101 +156,101 @@ void NoteCommands::miItemDelxClick()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    focusList();
+    f.noteEditor().storeEditor();
     int select = 0;
     if (f.filter.group) {
         if (ShowDialog(kWarningYesNo, kGroupWarning + kGroupDelete, QStringLiteral("1")) != QStringLiteral("1"))
             return;
         // every listed note in one pass; the visits follow as if deleted from the last row up
         followInVisits(DeleteNotes(f.stack, f.notesModel->rows()));
-        f.notesListCommands->SwitchFilterOff();
+        f.notesList().SwitchFilterOff();
         f.notesList().setGroup(false);
     } else {
         if (ShowDialog(kConfirmation, kDeleteNote, QStringLiteral("1")) != QStringLiteral("1"))
             return;
-        const int note = f.notesListCommands->selectedNote();
+        const int note = f.notesList().selectedNote();
         if (note < 0 || note >= f.stack.count())
             return;
         followInVisits(DeleteNote(f.stack, note));
         select = f.filter.filterOn ? 0 : std::max(0, note - 1);
     }
-    f.notesListCommands->FillNotesList(select);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(select);
+    f.openStack().SetStackModified(true);
 }
 
 void NoteCommands::moveInStack(MoveTarget target)
 {
     if (f.filter.filterOn)
         return;
-    focusList();
-    const int note = f.notesListCommands->selectedNote();
+    f.noteEditor().storeEditor();
+    const int note = f.notesList().selectedNote();
     if (note < 0 || note >= f.stack.count())
         return;
     const int to = MoveTargetIndex(target, note, f.stack.count());
     followInVisits(MoveNoteInStack(f.stack, note, target));
-    f.notesListCommands->FillNotesList(to);
+    f.notesList().FillNotesList(to);
     // also when the note was already at the top or the bottom
-    f.stackCommands->SetStackModified(true);
+    f.openStack().SetStackModified(true);
 }
 
 void NoteCommands::miItemDupClick()
 {
-    focusList();
+    f.noteEditor().storeEditor();
     const int note = editedNote();
     if (note < 0)
         return;
     const NoteIndexChange change = DuplicateNote(f.stack, note, f.filter.filterOn);
-    f.notesListCommands->SwitchFilterOff();
+    f.notesList().SwitchFilterOff();
     followInVisits(change);
-    f.notesListCommands->FillNotesList(note);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(note);
+    f.openStack().SetStackModified(true);
     f.filter.fromSync = false;
 }
 
 void NoteCommands::miJoinClick()
 {
-    focusList();
+    f.noteEditor().storeEditor();
     const int row = f.notesModel->rowOf(editedNote());
     if (row < 0 || row + 1 >= f.notesModel->rowCount())
         return;
     const int note = f.notesModel->noteAt(row);
     const int next = f.notesModel->noteAt(row + 1);
     const NoteIndexChange change = JoinNotes(f.stack, note, next, splitMarker());
-    f.notesListCommands->SwitchFilterOff();
+    f.notesList().SwitchFilterOff();
     followInVisits(change);
     // the next listed note lies behind this one, so this note keeps its index
-    f.notesListCommands->FillNotesList(note);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(note);
+    f.openStack().SetStackModified(true);
 }
 
 void NoteCommands::miSplitClick()
 {
-    focusList();
+    f.noteEditor().storeEditor();
     const int note = editedNote();
     if (note < 0)
         return;
     const NoteIndexChange change = SplitNote(f.stack, note, splitMarker(), f.filter.filterOn);
     if (change.kind == NoteIndexChange::Kind::Unchanged)
         return;
-    f.notesListCommands->SwitchFilterOff();
+    f.notesList().SwitchFilterOff();
     followInVisits(change);
-    f.notesListCommands->FillNotesList(note);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(note);
+    f.openStack().SetStackModified(true);
 }
 
 void NoteCommands::roll(bool up)
 {
-    focusList();
+    f.noteEditor().storeEditor();
     const int note = editedNote();
     if (note < 0 || !RollNote(f.stack, note, splitMarker(), up))
         return;
-    f.notesListCommands->FillNotesList(note);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(note);
+    f.openStack().SetStackModified(true);
 }
 
 void NoteCommands::CopyNotesToStack(bool move)
 {
-    focusList();
+    f.noteEditor().storeEditor();
     const bool group = f.filter.group;
     if (group && ShowDialog(kWarningYesNo, kGroupWarning + kGroupCopyMove, QStringLiteral("1")) != QStringLiteral("1"))
         return;
@@ -307,22 +301,22 @@ void NoteCommands::CopyNotesToStack(bool move)
         return;
     }
     for (int i = 0; i < result.inserted; ++i)
-        f.visitsCommands->ShiftVisitsForInsertAtTop(name);
-    f.stacksListCommands->setEntryCount(name, FormatCount(qint64(result.newCount)));
+        m_visits.ShiftVisitsForInsertAtTop(name);
+    m_stacksList.setEntryCount(name, FormatCount(qint64(result.newCount)));
 
     if (move) {
         f.filter.fromSync = false;
         int select = 0;
         if (group) {
-            f.notesListCommands->SwitchFilterOff();
+            f.notesList().SwitchFilterOff();
             followInVisits(DeleteNotes(f.stack, rows));
         } else {
-            const int note = f.notesListCommands->selectedNote() >= 0 ? f.notesListCommands->selectedNote() : rows.constFirst();
+            const int note = f.notesList().selectedNote() >= 0 ? f.notesList().selectedNote() : rows.constFirst();
             followInVisits(DeleteNote(f.stack, note));
             select = f.filter.filterOn ? 0 : std::max(0, note - 1);
         }
-        f.notesListCommands->FillNotesList(select);
-        f.stackCommands->SetStackModified(true);
+        f.notesList().FillNotesList(select);
+        f.openStack().SetStackModified(true);
     }
     finish();
 }

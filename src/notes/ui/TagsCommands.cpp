@@ -1,18 +1,18 @@
-#include "app/ui/TagsCommands.h"
+#include "notes/ui/TagsCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/GlobalSearchCommands.h"
-#include "app/ui/SearchCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "store/ui/StackCommands.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/ui/MoveListItem.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "lists/ListFile.h"
 #include "lists/ui/TForm2.h"
 #include "notes/NotesListModel.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/SearchCommands.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,8 @@ void caretToStart(TTnTRichEditURL *editor)
 
 } // namespace
 
-TagsCommands::TagsCommands(TForm1 &form) : f(form)
+TagsCommands::TagsCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch)
+    : f(workbench)
 {
     QTreeWidget *list = f.TntListView3;
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { TntListView3DblClick(); });
@@ -52,30 +53,26 @@ TagsCommands::TagsCommands(TForm1 &form) : f(form)
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     showTagWindow = [this](TagWindowRequest &request) { return execTagWindow(request); };
-    runStackSearch = [this](bool andSearch) {
-        SearchCommands *search = f.searchCommands.get();
-        if (!search)
-            return;
+    runStackSearch = [this, &search](bool andSearch) {
         // a tag is searched as the exact token, never shortened: auto reduction
         // is off for this one search
         const QString local = QStringLiteral("Local");
         const QString key = QStringLiteral("min");
         const bool stored = f.settings.flag(local, key);
-        const bool reducing = search->autoReduction();
+        const bool reducing = search.autoReduction();
         if (reducing)
             f.settings.setFlag(local, key, !stored);
         if (andSearch)
-            search->ToolButton67Click();
+            search.ToolButton67Click();
         else
-            search->ToolButton2Click();
+            search.ToolButton2Click();
         if (reducing)
             f.settings.setFlag(local, key, stored);
     };
-    runGlobalSearch = [this](bool andSearch) {
-        if (GlobalSearchCommands *global = f.globalSearchCommands.get())
-            andSearch ? global->ToolButton18Click() : global->ToolButton8Click();
+    runGlobalSearch = [&globalSearch](bool andSearch) {
+        andSearch ? globalSearch.ToolButton18Click() : globalSearch.ToolButton8Click();
     };
-    globalListHasSearchResult = [this] { return f.globalSearchCommands && f.globalSearchCommands->canNarrow(); };
+    globalListHasSearchResult = [&globalSearch] { return globalSearch.canNarrow(); };
 }
 
 void TagsCommands::registerCommands()
@@ -257,7 +254,7 @@ void TagsCommands::TntListView3DblClick()
         return;
     const bool hadFocus = list->hasFocus();
     const bool remove = f.TnTRichEditURL1->text().contains(TagToken(name, tag));
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
 
     bool anyChanged = false;
     const auto change = [&](int note) {
@@ -271,20 +268,20 @@ void TagsCommands::TntListView3DblClick()
         if (!f.notesList().runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            f.notesListCommands->SwitchFilterOff();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+            f.notesList().SwitchFilterOff();
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         change(note);
-        f.stackCommands->ShowNote(note);
+        f.openStack().ShowNote(note);
     }
     caretToStart(f.TnTRichEditURL1);
     if (anyChanged)
-        f.stackCommands->SetStackModified(true);
+        f.openStack().SetStackModified(true);
     if (hadFocus)
         list->setFocus();
-    else if (f.settings.number(QStringLiteral("Local"), QStringLiteral("rtp")) == 1 && showSidebarInAutoMode)
-        showSidebarInAutoMode();
+    else if (f.settings.number(QStringLiteral("Local"), QStringLiteral("rtp")) == 1)
+        emit rightSidebarWanted();
 }
 
 void TagsCommands::TntListView3Click(QTreeWidgetItem *clicked)
@@ -453,24 +450,25 @@ void TagsCommands::Checktags1Click()
                    QStringLiteral("1"))
         != QStringLiteral("1"))
         return;
-    f.editorCommands->storeEditor();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString tag = tagChar();
-    QList<TagRow> known = rows();
+    f.noteEditor().storeEditor();
     int found = 0;
-    for (const QString &note : std::as_const(f.stack.NoteLines)) {
-        for (const QString &name : TagsOfNote(note, tag)) {
-            if (folivo::FindTagRow(known, name) >= 0)
-                continue;
-            known.append({name, QStringLiteral("??")});
-            f.TntListView3->addTopLevelItem(new QTreeWidgetItem(QStringList{name, QStringLiteral("??")}));
-            changed = true;
-            ++found;
+    {
+        const WaitCursor wait;
+        const QString tag = tagChar();
+        QList<TagRow> known = rows();
+        for (const QString &note : std::as_const(f.stack.NoteLines)) {
+            for (const QString &name : TagsOfNote(note, tag)) {
+                if (folivo::FindTagRow(known, name) >= 0)
+                    continue;
+                known.append({name, QStringLiteral("??")});
+                f.TntListView3->addTopLevelItem(new QTreeWidgetItem(QStringList{name, QStringLiteral("??")}));
+                changed = true;
+                ++found;
+            }
         }
+        f.notesList().SwitchFilterOff();
+        f.notesList().FillNotesList(0);
     }
-    f.notesListCommands->SwitchFilterOff();
-    f.notesListCommands->FillNotesList(0);
-    QApplication::restoreOverrideCursor();
     ShowDialog(kInformation, FormatMessage(QStringLiteral("%s  unknown tags were found\r\n\r\nand added to the list as '?\?' !"),
                                            QString::number(found)));
 }
@@ -515,8 +513,8 @@ void TagsCommands::miTagMrkClick()
         selectRow(row);
         f.TntListView3->setFocus();
     }
-    if (f.settings.number(QStringLiteral("Local"), QStringLiteral("rtp")) == 1 && showSidebarInAutoMode)
-        showSidebarInAutoMode();
+    if (f.settings.number(QStringLiteral("Local"), QStringLiteral("rtp")) == 1)
+        emit rightSidebarWanted();
 }
 
 } // namespace folivo

@@ -1,21 +1,19 @@
-#include "app/ui/ReplaceCommands.h"
+#include "replace/ui/ReplaceCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/SearchCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "store/ui/StackCommands.h"
-#include "store/ui/StacksListCommands.h"
-#include "app/ui/TForm1.h"
-#include "editor/ui/TemplateCommands.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
+#include "editor/ui/TemplateCommands.h"
 #include "lists/ListFile.h"
 #include "notes/NotesListModel.h"
-#include "platform/Platform.h"
+#include "notes/ui/SearchCommands.h"
 #include "replace/ui/TForm9.h"
 #include "store/StackFile.h"
+#include "store/ui/StacksListCommands.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,14 +29,6 @@ using namespace Qt::StringLiterals;
 namespace folivo {
 
 namespace {
-
-// The wait cursor for as long as the object lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The editor's selection as text with "\n" line breaks.
 QString selectedText(const QTextCursor &cursor)
@@ -64,7 +54,9 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-ReplaceCommands::ReplaceCommands(TForm1 &form) : QObject(&form), f(form)
+ReplaceCommands::ReplaceCommands(Workbench &workbench, SearchCommands &search, StacksListCommands &stacksList,
+                                 TemplateCommands &templates)
+    : QObject(&workbench), f(workbench), m_search(search), m_stacksList(stacksList), m_templates(templates)
 {
     m_dialog = new TForm9(&f);
     m_dialog->setGroupMode = [this](bool on) { f.notesList().setGroup(on); };
@@ -88,7 +80,7 @@ void ReplaceCommands::registerCommands()
 
 void ReplaceCommands::showHistories()
 {
-    const SearchHistory &history = f.searchCommands->history;
+    const SearchHistory &history = m_search.history;
     m_dialog->setHistories(history[SearchHistory::ReplaceSearch], history[SearchHistory::ReplaceWith],
                            f.settings.number(u"Local"_s, u"ddr"_s));
     m_dialog->setLastSelectedText(f.editor.LastSelectedText);
@@ -105,7 +97,7 @@ CounterText ReplaceCommands::counterText(const CounterPlaceholder &counter, Loca
     case CounterPlaceholder::Daily:
         // the shared placeholder grammar advances the stored counters
         return [this, placeholder = counter.placeholder] {
-            return f.templateCommands->ExpandPlaceholders(placeholder);
+            return m_templates.ExpandPlaceholders(placeholder);
         };
     }
     return {};
@@ -156,9 +148,9 @@ void ReplaceCommands::selectionMode()
         // the changed editor text goes back into the note like the user's typing
         f.editor.EditorChanged = true;
         if (!e->hasFocus())
-            f.editorCommands->storeEditor();
+            f.noteEditor().storeEditor();
     }
-    f.stackCommands->SetStackModified(true);
+    f.openStack().SetStackModified(true);
 }
 
 void ReplaceCommands::noteMode()
@@ -176,12 +168,12 @@ void ReplaceCommands::noteMode()
     if (from.isEmpty())
         return;
     const bool allStacks = d.CheckBox3->isChecked() && d.CheckBox3->isEnabled();
-    // a. the Group warning
+    // the Group warning
     if (f.filter.group && !allStacks
         && ShowDialog(kWarningYesNo, kGroupWarning + kGroupReplace, u"1"_s) != u"1"_s)
         return;
-    // b. histories, placeholders of line breaks and tabs
-    SearchHistory &history = f.searchCommands->history;
+    // histories, placeholders of line breaks and tabs
+    SearchHistory &history = m_search.history;
     PushHistoryItem(history[SearchHistory::ReplaceSearch], from);
     PushHistoryItem(history[SearchHistory::ReplaceWith], to);
     showHistories();
@@ -197,9 +189,9 @@ void ReplaceCommands::noteMode()
     job.next = counterText(job.counter, local);
 
     // the note in the editor is stored first: the replace works on stored notes
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
 
-    // c. every stack
+    // every stack
     if (allStacks) {
         // counters never run over all stacks (the dialog refuses them)
         job.counter = CounterPlaceholder();
@@ -209,11 +201,11 @@ void ReplaceCommands::noteMode()
         replaceInAllStacks(job);
         return;
     }
-    // e. the notes concerned
+    // the notes concerned
     const int edited = f.editor.EditedNote;
     if (f.filter.group) {
         const QList<int> rows = f.notesModel->rows();
-        f.notesListCommands->SwitchFilterOff();
+        f.notesList().SwitchFilterOff();
         for (int note : rows)
             f.stack.NoteLines[note] = ReplaceInNote(f.stack.NoteLines.at(note), job);
         f.notesList().setGroup(false);
@@ -221,16 +213,16 @@ void ReplaceCommands::noteMode()
         job.normalizeAlways = true;
         f.stack.NoteLines[edited] = ReplaceInNote(f.stack.NoteLines.at(edited), job);
     }
-    // g.
-    f.templateCommands->updateCounterIndicators();
-    f.notesListCommands->FillNotesList(edited);
-    f.stackCommands->SetStackModified(true);
+    // the counters shown and the list refilled
+    m_templates.updateCounterIndicators();
+    f.notesList().FillNotesList(edited);
+    f.openStack().SetStackModified(true);
 }
 
 void ReplaceCommands::replaceInAllStacks(const ReplaceJob &job)
 {
     // the open stack goes to disk first, so that its file holds every change
-    if (f.stack.modified && !f.stackCommands->SaveStack())
+    if (f.stack.modified && !f.openStack().SaveStack())
         return; // the write error was shown; nothing is replaced
     if (ShowDialog(kWarningYesNo, kAllStacksWarning, u"1"_s) != u"1"_s)
         return;
@@ -242,11 +234,11 @@ void ReplaceCommands::replaceInAllStacks(const ReplaceJob &job)
     {
         ShowDialog(kWaitBox, kAllStacksWait);
         const WaitCursor wait;
-        for (const QString &name : f.stacksListCommands->stackNames()) {
+        for (const QString &name : m_stacksList.stackNames()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString path = f.settings.DataFolder + name + u".fvs"_s;
             const bool isOpenStack = !openPath.isEmpty() && samePath(path, openPath);
-            if (!isOpenStack && f.stackCommands->IsStackLockedByName(name)) {
+            if (!isOpenStack && f.openStack().IsStackLockedByName(name)) {
                 failed << name + u": "_s + kStackLockedReason;
                 continue;
             }
@@ -288,8 +280,8 @@ void ReplaceCommands::replaceInAllStacks(const ReplaceJob &job)
         CloseWaitBox();
     }
     if (openStackRewritten)
-        f.stackCommands->OpenStack(openPath, f.editor.EditedNote);
-    f.templateCommands->updateCounterIndicators();
+        f.openStack().OpenStack(openPath, f.editor.EditedNote);
+    m_templates.updateCounterIndicators();
     if (!failed.isEmpty())
         ShowDialog(kError, kAllStacksFailed + failed.join(u"\r\n"_s));
 }
@@ -307,13 +299,13 @@ void ReplaceCommands::ApplyReplaceFile(const QString &path)
         ShowDialog(kError, error);
         return;
     }
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     const int edited = f.editor.EditedNote;
     if (edited < 0 || edited >= f.stack.count())
         return;
     f.stack.NoteLines[edited] = ApplyReplaceRules(f.stack.NoteLines.at(edited), ParseReplaceRules(lines));
-    f.notesListCommands->FillNotesList(edited);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(edited);
+    f.openStack().SetStackModified(true);
 }
 
 void ReplaceCommands::miReplaceFileClick()

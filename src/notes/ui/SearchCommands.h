@@ -6,29 +6,21 @@
 
 #include "notes/LowerCase.h"
 #include "notes/SearchHistory.h"
-#include "notes/SearchText.h"
-
-#include <QObject>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
+#include "notes/ui/SearchCommandsBase.h"
 
 class QComboBox;
 class QMenu;
 
 namespace folivo {
 
-class TForm1;
+class Workbench;
 
 inline const QString kSearchNotFound = QStringLiteral("Search not found !");
-inline const QString kTooManyTerms = QStringLiteral("Not more then 20 terms !");
-inline const QString kDeleteSearchHistory = QStringLiteral("Delete search history really ?");
 
-class SearchCommands final : public QObject {
+class SearchCommands final : public SearchCommandsBase {
     Q_OBJECT
 public:
-    explicit SearchCommands(TForm1 &form);
+    explicit SearchCommands(Workbench &workbench);
 
     void registerCommands();
 
@@ -49,11 +41,6 @@ public:
     // Flags of the open stack from `SearchTerms`; the number of hits, -1 when
     // no flag changed (no term or more than 20).
     int ApplySearchTerms();
-    // The text as terms joined by the link delimiter, with the marker settings.
-    QString SplitIntoTerms(const QString &text) const;
-    SearchMarkers markers() const;
-    QString linkDelimiter() const;
-
     // Auto reduction in force (setting "min", flipped by the temporary switch).
     bool autoReduction() const;
 
@@ -69,16 +56,18 @@ public:
     bool noHistory = false; // set around one call: the found term stays out of the history
     bool hotkey = false;    // set around one call: no not-found message
 
-    // The search link activation ("\\" + stack + delimiter + terms). Until link
-    // activation does it, the terms of the link run here: the first as a search,
-    // every further one as an AND search.
-    std::function<void(const QString &link)> runSearchLink;
-    // Runs the terms of a search link of the open stack (what the link does).
+    // Runs the terms of a search link of the open stack: the first as a
+    // search, every further one as an AND search.
     void runLinkTerms(const QString &link);
 
     // The lower-cased copies of the open stack's notes.
     LowerCaseCache lowerCase;
     QMenu *PopupMenu4 = nullptr; // the search field's popup
+
+signals:
+    // Several terms joined by the link delimiter were typed: they run as the
+    // search link given (what a click on that link does).
+    void searchLinkTyped(const QString &link);
 
 private:
     void search(bool numberSearch);
@@ -86,19 +75,11 @@ private:
     bool searchFilterDescribed() const;
     void switchFilterOn();
     void showNotFound();
-    void pushHistory(QComboBox *field, SearchHistory::Block block, const QString &term);
-    void setFieldItems(QComboBox *field, const QStringList &items);
     void setSearchText(const QString &text);
     QString searchText() const;
     void showTermCount();
-    bool viewOption(const char *key) const;
-    QWidget *focusedControl() const;
-    TForm1 &f;
     bool m_autoSwitched = false; // the temporary switch of the auto reduction
     bool m_inLink = false;
 };
-
-// Converts everything typed or set into a search field to lower case.
-void MakeLowerCaseField(QComboBox *field);
 
 } // namespace folivo

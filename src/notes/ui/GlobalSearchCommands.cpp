@@ -1,20 +1,18 @@
-#include "app/ui/GlobalSearchCommands.h"
+#include "notes/ui/GlobalSearchCommands.h"
 
-#include "app/ui/FilterCommands.h"
-#include "app/ui/MarksCommands.h"
-#include "app/ui/SearchCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "store/ui/StackCommands.h"
-#include "store/ui/StacksListCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
-#include "editor/ui/PickerCommands.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
+#include "editor/ui/PickerCommands.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/FilterEngine.h"
-#include "notes/SearchText.h"
-#include "store/StackFile.h"
+#include "notes/ui/MarksCommands.h"
+#include "notes/ui/QuickMenuCommands.h"
+#include "notes/ui/SearchCommands.h"
+#include "store/ui/StacksListCommands.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +20,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QTextCursor>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,8 +36,6 @@ const QString kTotal = QStringLiteral("Total:");
 const QString kAlarm = QStringLiteral("Alarm:");
 const QString kPlus = QStringLiteral("+");
 const QString kLinkToClipboard = QStringLiteral("Search as a link to the clipboard ?\r\n\r\n%s");
-const QString kAddedToLinks = QStringLiteral("Search added to the links !\r\n\r\nEdit now ?");
-const QString kAddedToFilters = QStringLiteral("Search added to the filters !\r\n\r\nEdit now ?");
 
 // Esc and Enter in the result list; Enter opens the selected row.
 class ListKeys final : public QObject {
@@ -72,58 +66,16 @@ private:
     std::function<void()> m_open, m_escape;
 };
 
-// The keys of the global field: Enter, Ctrl+Enter, Ctrl+Backspace, Esc, and a
-// double click that clears.
-class GlobalFieldKeys final : public QObject {
-public:
-    explicit GlobalFieldKeys(GlobalSearchCommands &g, TForm1 &f) : QObject(&g), m_g(g), m_f(f) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_g.miClearClick();
-            return true;
-        }
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool ctrl = key->modifiers() & Qt::ControlModifier;
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ctrl ? m_g.ToolButton18Click() : m_g.ToolButton8Click();
-            return true;
-        case Qt::Key_Backspace:
-            if (!ctrl)
-                break;
-            m_g.ToolButton97Click();
-            return true;
-        case Qt::Key_Escape:
-            m_f.VST1->setFocus();
-            return true;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    GlobalSearchCommands &m_g;
-    TForm1 &m_f;
-};
-
 } // namespace
 
-GlobalSearchCommands::GlobalSearchCommands(TForm1 &form) : f(form)
+GlobalSearchCommands::GlobalSearchCommands(Workbench &workbench, SearchCommands &search, MarksCommands &marks,
+                                           QuickMenuCommands &quickMenus, StacksListCommands &stacksList,
+                                           PickerCommands &picker)
+    : SearchCommandsBase(workbench), m_search(search), m_quickMenus(quickMenus), m_stacksList(stacksList),
+      m_picker(picker)
 {
-    runSearchLink = [this](const QString &link) { runLinkTerms(link); };
-    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
-    countDueNotes = [this](const QStringList &notes) { return f.marksCommands ? f.marksCommands->countDue(notes) : 0; };
-    runStackAlarmFilter = [this] {
-        if (f.marksCommands)
-            f.marksCommands->miAlarmClick();
-    };
+    countDueNotes = [&marks](const QStringList &notes) { return marks.countDue(notes); };
+    runStackAlarmFilter = [&marks] { marks.miAlarmClick(); };
 }
 
 void GlobalSearchCommands::registerCommands()
@@ -244,10 +196,9 @@ void GlobalSearchCommands::registerCommands()
         f.TnTComboBox1->setFocus();
         PopupMenu5->popup(f.TnTComboBox1->mapToGlobal(at));
     });
-    auto *keys = new GlobalFieldKeys(*this, f);
-    field->installEventFilter(keys);
-    if (field->lineEdit())
-        field->lineEdit()->installEventFilter(keys);
+    installFieldKeys(
+        field, [this] { ToolButton8Click(); }, [this] { ToolButton18Click(); }, [this] { ToolButton97Click(); },
+        [this] { miClearClick(); });
 
     // the buttons beside the field
     const QStyle *style = QApplication::style();
@@ -263,24 +214,9 @@ void GlobalSearchCommands::registerCommands()
         f.ToolBar3->addWidget(button);
     }
 
-    // the places of other parts this controller fills
-    if (f.filterCommands) {
-        f.filterCommands->clearGlobalSearch = [this] { miClearClick(); };
-        f.filterCommands->runGlobalSearch = [this] { ToolButton8Click(); };
-        f.filterCommands->runGlobalAndSearch = [this] { ToolButton18Click(); };
-        f.filterCommands->globalTermCount = [this] { return termsInUse(); };
-        f.filterCommands->globalListShowsAlarms = [this] { return alarmShown; };
-    }
-    if (f.shellCommands)
-        f.shellCommands->runGlobalAlarm = [this] { miGlobalalarmClick(); };
 }
 
 // ------------------------------------------------------------------ helpers
-
-bool GlobalSearchCommands::viewOption(const char *key) const
-{
-    return f.settings.flag(QStringLiteral("View"), QString::fromLatin1(key));
-}
 
 QString GlobalSearchCommands::fieldText() const { return f.TnTComboBox1->currentText(); }
 
@@ -297,7 +233,7 @@ void GlobalSearchCommands::showTermCount()
 QStringList GlobalSearchCommands::stacksToSearch() const
 {
     QStringList names;
-    for (const QString &name : f.stacksListCommands->stackNames()) {
+    for (const QString &name : m_stacksList.stackNames()) {
         if (name.isEmpty())
             break;
         names << name;
@@ -352,13 +288,8 @@ void GlobalSearchCommands::showCounts(const QList<GlobalStackCount> &counts, boo
 
 void GlobalSearchCommands::showNotFound()
 {
-    f.searchCommands->notFound = true;
-    f.raise();
-    f.activateWindow();
-    if (!f.searchCommands->hotkey && viewOption("nsm"))
-        ShowDialog(kInformation, kGlobalNotFound);
-    if (f.TnTComboBox1->lineEdit())
-        f.TnTComboBox1->lineEdit()->selectAll();
+    m_search.notFound = true;
+    reportNotFound(f.TnTComboBox1, kGlobalNotFound, m_search.hotkey);
     f.TnTComboBox1->setFocus();
 }
 
@@ -367,44 +298,33 @@ void GlobalSearchCommands::showNotFound()
 void GlobalSearchCommands::ToolButton8Click()
 {
     const QStringList names = stacksToSearch();
-    // 1.
     if (names.isEmpty() || fieldText().isEmpty()) {
         f.TnTComboBox1->setFocus();
         return;
     }
-    // 2.
-    const QString lnk = f.searchCommands->linkDelimiter();
+    // several terms joined by the link delimiter run as a search link
+    const QString lnk = linkDelimiter();
     if (!m_inLink && viewOption("alk") && fieldText().contains(lnk)) {
         QString text = fieldText();
         text.replace(QLatin1Char(' '), f.settings.text(kGlobal, QStringLiteral("spa")));
-        runSearchLink(QStringLiteral("\\\\?") + lnk + text);
+        emit searchLinkTyped(QStringLiteral("\\\\?") + lnk + text);
         return;
     }
-    // 3. the open stack's file holds its current state before it is read
-    f.stackCommands->SaveStack();
+    // the open stack's file holds its current state before it is read
+    f.openStack().SaveStack();
     f.TntListView4->clear();
     f.TntListView4->setFocus();
     GlobalTerms.clear();
     alarmShown = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // 4., 5.
     GlobalTerm = fieldText().toLower();
-    showCounts(engine.count(f.settings.DataFolder, names, {GlobalTerm}), false);
-    if (f.TntListView4->topLevelItemCount() > 0) {
-        if (!f.searchCommands->noHistory) {
-            PushHistoryItem(f.searchCommands->history[SearchHistory::GlobalSearch], GlobalTerm);
-            const QSignalBlocker block(f.TnTComboBox1);
-            f.TnTComboBox1->clear();
-            f.TnTComboBox1->addItems(f.searchCommands->history[SearchHistory::GlobalSearch]);
-            f.TnTComboBox1->setCurrentIndex(-1);
-            f.TnTComboBox1->setEditText(GlobalTerm);
-        }
-    } else {
-        // 6.
-        showNotFound();
+    {
+        const WaitCursor wait;
+        showCounts(engine.count(f.settings.DataFolder, names, {GlobalTerm}), false);
     }
-    // 7.
-    QApplication::restoreOverrideCursor();
+    if (f.TntListView4->topLevelItemCount() == 0)
+        showNotFound();
+    else if (!m_search.noHistory)
+        pushHistory(f.TnTComboBox1, m_search.history[SearchHistory::GlobalSearch], GlobalTerm);
     showTermCount();
 }
 
@@ -412,7 +332,7 @@ void GlobalSearchCommands::ToolButton18Click() { globalAndSearch(); }
 
 bool GlobalSearchCommands::globalAndSearch()
 {
-    // 1., 2.
+    // only a search result is narrowed, by at most 20 terms
     if (!canNarrow()) {
         f.TnTComboBox1->setFocus();
         return false;
@@ -422,46 +342,37 @@ bool GlobalSearchCommands::globalAndSearch()
         f.VST1->setFocus();
         return false;
     }
-    // 3., 4.
-    f.stackCommands->SaveStack();
+    // the stacks of the result are searched again (all stacks for a refresh),
+    // the open stack's file holding its current state
+    f.openStack().SaveStack();
     const QStringList names = refreshMark ? stacksToSearch() : resultStacks();
-    // 5.
     if (!refreshMark && !GlobalTerm.isEmpty())
         GlobalTerms.append(GlobalTerm);
     refreshMark = false;
     f.TntListView4->clear();
     f.TntListView4->setFocus();
     alarmShown = false;
-    // 6.
     if (names.isEmpty() || fieldText().isEmpty()) {
         f.TnTComboBox1->setFocus();
         return false;
     }
-    // 7.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     GlobalTerm = fieldText().toLower();
-    showCounts(engine.count(f.settings.DataFolder, names, GlobalTerms + QStringList{GlobalTerm}), true);
+    {
+        const WaitCursor wait;
+        showCounts(engine.count(f.settings.DataFolder, names, GlobalTerms + QStringList{GlobalTerm}), true);
+    }
     const bool found = f.TntListView4->topLevelItemCount() > 0;
-    QApplication::restoreOverrideCursor();
     if (found) {
-        // 8.
-        if (!GlobalTerm.isEmpty()) {
-            PushHistoryItem(f.searchCommands->history[SearchHistory::GlobalSearch], GlobalTerm);
-            const QSignalBlocker block(f.TnTComboBox1);
-            f.TnTComboBox1->clear();
-            f.TnTComboBox1->addItems(f.searchCommands->history[SearchHistory::GlobalSearch]);
-            f.TnTComboBox1->setCurrentIndex(-1);
-            f.TnTComboBox1->setEditText(GlobalTerm);
-        }
+        if (!GlobalTerm.isEmpty())
+            pushHistory(f.TnTComboBox1, m_search.history[SearchHistory::GlobalSearch], GlobalTerm);
     } else {
-        // 9. the earlier result comes back
+        // not found: the earlier result comes back
         const QStringList earlier = GlobalTerms;
         GlobalTerms.clear();
         GlobalTerm.clear();
         runTerms(earlier);
         showNotFound();
     }
-    // 10.
     showTermCount();
     return found;
 }
@@ -484,17 +395,7 @@ void GlobalSearchCommands::runTerms(const QStringList &terms)
 
 void GlobalSearchCommands::runLinkTerms(const QString &link)
 {
-    const QString lnk = f.searchCommands->linkDelimiter();
-    const QString blank = f.settings.text(kGlobal, QStringLiteral("spa"));
-    QStringList parts = link.split(lnk);
-    parts.removeFirst(); // "\\?"
-    QStringList terms;
-    for (QString part : parts) {
-        if (!blank.isEmpty())
-            part.replace(blank, QStringLiteral(" "));
-        if (!part.isEmpty())
-            terms << part;
-    }
+    const QStringList terms = linkTerms(link);
     f.TntListView4->clear();
     GlobalTerms.clear();
     GlobalTerm.clear();
@@ -507,7 +408,7 @@ void GlobalSearchCommands::ToolButton97Click()
         f.TnTComboBox1->setFocus();
         return;
     }
-    f.stackCommands->SaveStack();
+    f.openStack().SaveStack();
     if (GlobalTerms.isEmpty())
         return;
     const QStringList earlier = GlobalTerms;
@@ -532,13 +433,7 @@ void GlobalSearchCommands::miRefresh6Click()
 
 void GlobalSearchCommands::miClearClick()
 {
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *had = nullptr;
-    for (QWidget *w : std::initializer_list<QWidget *>{f.TnTRichEditURL1, f.TntListView3, f.TnTComboBox1, f.TntComboBox2,
-                                                       f.VST1, f.TntListView4, f.TntListView2}) {
-        if (focus && (focus == w || w->isAncestorOf(focus)))
-            had = w;
-    }
+    QWidget *had = focusedControl();
     f.TnTComboBox1->setEditText(QString());
     f.TntListView4->clear();
     GlobalTerms.clear();
@@ -560,8 +455,8 @@ void GlobalSearchCommands::miGlobalalarmClick()
     if (f.settings.number(QStringLiteral("Local"), QStringLiteral("lsp")) == 2)
         return;
     f.VST1->setFocus();
-    QApplication::processEvents();
-    f.stackCommands->SaveStack();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    f.openStack().SaveStack();
     f.TnTComboBox1->setEditText(QString());
     f.TntListView4->clear();
     f.TntListView4->setFocus();
@@ -573,9 +468,11 @@ void GlobalSearchCommands::miGlobalalarmClick()
         f.VST1->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<GlobalStackCount> counts = engine.countWith(f.settings.DataFolder, names, countDueNotes);
-    QApplication::restoreOverrideCursor();
+    QList<GlobalStackCount> counts;
+    {
+        const WaitCursor wait;
+        counts = engine.countWith(f.settings.DataFolder, names, countDueNotes);
+    }
     qint64 due = 0;
     qint64 notes = 0;
     for (const GlobalStackCount &c : counts) {
@@ -604,7 +501,7 @@ void GlobalSearchCommands::TntListView4DblClick()
 {
     QTreeWidget *list = f.TntListView4;
     QTreeWidgetItem *item = list->currentItem();
-    // 1.
+    // without a selected row the first row is selected
     if (!item || !item->isSelected()) {
         if (list->topLevelItemCount() > 0) {
             list->setCurrentItem(list->topLevelItem(0));
@@ -612,28 +509,20 @@ void GlobalSearchCommands::TntListView4DblClick()
         }
         return;
     }
-    // 2.
+    // the rows of totals, empty rows and earlier terms open nothing
     const QString name = item->text(StackColumn);
     if (name.isEmpty() || name == kTotal || name == kAlarm || item->text(OfColumn) == kPlus)
         return;
-    // 3., 4.
-    f.stackCommands->SaveStack();
-    const QString path = f.settings.DataFolder + name + QStringLiteral(".fvs");
-    if (f.stackCommands->IsStackLockedByName(name)) {
-        f.openStack().ShowStackLocked(name);
+    // a stack that could not be written stays open, with its changes
+    if (!f.openStack().SaveStack() || !f.openStack().OpenDataStack(name, -1))
         return;
-    }
-    // 5.
-    if (!f.stackCommands->OpenStack(path, -1))
-        return;
-    SearchCommands &search = *f.searchCommands;
-    // 6.
+    SearchCommands &search = m_search;
+    // an alarm result opens with the alarm filter, a search result with its terms
     if (alarmShown) {
         if (runStackAlarmFilter)
             runStackAlarmFilter();
         return;
     }
-    // 7.
     if (!GlobalTerms.isEmpty()) {
         bool first = true;
         for (const QString &term : std::as_const(GlobalTerms)) {
@@ -645,7 +534,7 @@ void GlobalSearchCommands::TntListView4DblClick()
         search.ToolButton67Click();
         return;
     }
-    // 8.
+    // a search of one term; a term that came from an empty field stays out of the history
     const bool fieldEmpty = fieldText().isEmpty();
     f.TntComboBox2->setEditText(GlobalTerm);
     search.noHistory = fieldEmpty;
@@ -659,7 +548,7 @@ void GlobalSearchCommands::TntListView4DblClick()
 
 QString GlobalSearchCommands::globalLink() const
 {
-    const QString lnk = f.searchCommands->linkDelimiter();
+    const QString lnk = linkDelimiter();
     QString link = QStringLiteral("\\\\?");
     for (const QString &term : GlobalTerms)
         link += lnk + term;
@@ -671,50 +560,28 @@ void GlobalSearchCommands::miFilterlinkGClick()
 {
     QString link = globalLink();
     link.replace(QLatin1Char(' '), f.settings.text(kGlobal, QStringLiteral("spa")));
-    link.replace(QLatin1Char('\t'), f.searchCommands->linkDelimiter());
+    link.replace(QLatin1Char('\t'), linkDelimiter());
     if (ShowDialog(kConfirmation, FormatMessage(kLinkToClipboard, link), QStringLiteral("1")) != QStringLiteral("1"))
         return;
-    if (addToClipboardHistory)
-        addToClipboardHistory(link);
+    m_picker.AddToClipboardHistory(link);
     QApplication::clipboard()->setText(link);
-}
-
-void GlobalSearchCommands::addQuickEntry(bool links, const QString &entry)
-{
-    if (!f.filterCommands)
-        return;
-    FilterCommands &filters = *f.filterCommands;
-    QStringList &list = links ? filters.quickLinks : filters.quickFilters;
-    if (!AppendUniqueEntry(list, entry))
-        return;
-    (links ? filters.quickLinksChanged : filters.quickFiltersChanged) = true;
-    if (ShowDialog(kConfirmation, links ? kAddedToLinks : kAddedToFilters, QStringLiteral("1")) == QStringLiteral("1")) {
-        if (filters.editQuickList)
-            filters.editQuickList(links);
-    }
 }
 
 void GlobalSearchCommands::miQuickLinksGClick()
 {
     QString link = globalLink();
     link.replace(QLatin1Char(' '), f.settings.text(kGlobal, QStringLiteral("spa")));
-    addQuickEntry(true, link);
+    m_quickMenus.addEntry(true, link);
 }
 
 void GlobalSearchCommands::miQuickFiltersGClick()
 {
-    addQuickEntry(false, (GlobalTerms + QStringList{fieldText()}).join(f.searchCommands->linkDelimiter()));
+    m_quickMenus.addEntry(false, (GlobalTerms + QStringList{fieldText()}).join(linkDelimiter()));
 }
 
 void GlobalSearchCommands::Clearsearchhistory1Click()
 {
-    if (ShowDialog(kConfirmation, kDeleteSearchHistory, QStringLiteral("1")) != QStringLiteral("1"))
-        return;
-    f.searchCommands->history[SearchHistory::GlobalSearch].clear();
-    const QString text = fieldText();
-    const QSignalBlocker block(f.TnTComboBox1);
-    f.TnTComboBox1->clear();
-    f.TnTComboBox1->setEditText(text);
+    clearFieldHistory(f.TnTComboBox1, m_search.history[SearchHistory::GlobalSearch]);
 }
 
 void GlobalSearchCommands::PopupMenu6Popup()
@@ -729,36 +596,15 @@ void GlobalSearchCommands::PopupMenu6Popup()
 
 void GlobalSearchCommands::miGlobalSearch0Click(bool andSearch)
 {
-    TTnTRichEditURL *editor = f.TnTRichEditURL1;
-    QTextCursor cursor = editor->textCursor();
-    if (!editor->hasFocus() || !cursor.hasSelection())
-        return;
-    QString selection = cursor.selectedText();
-    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const QString bmk = f.settings.text(kGlobal, QStringLiteral("bmk"));
-    if (cursor.selectionStart() == 0 && !bmk.isEmpty() && selection.startsWith(bmk))
-        selection.remove(0, 1);
-    const auto runFirst = [&] {
-        if (andSearch && canNarrow())
-            globalAndSearch();
-        else
-            ToolButton8Click();
-    };
-    if (viewOption("txs")) {
-        f.TnTComboBox1->setEditText(selection);
-        runFirst();
-    } else {
-        const QStringList terms =
-            f.searchCommands->SplitIntoTerms(selection).split(f.searchCommands->linkDelimiter(), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < terms.size() && i < kMaxSearchTerms; ++i) {
-            f.TnTComboBox1->setEditText(terms.at(i));
-            if (i == 0)
-                runFirst();
-            else
+    searchSelection(
+        f.TnTComboBox1,
+        [&] {
+            if (andSearch && canNarrow())
                 globalAndSearch();
-        }
-    }
-    editor->setFocus();
+            else
+                ToolButton8Click();
+        },
+        [this] { globalAndSearch(); });
 }
 
 void GlobalSearchCommands::miGlobalsearch4Click(bool andSearch)

@@ -6,10 +6,7 @@
 // a link, a quick link or a quick filter.
 
 #include "notes/GlobalSearch.h"
-
-#include <QObject>
-#include <QString>
-#include <QStringList>
+#include "notes/ui/SearchCommandsBase.h"
 
 #include <functional>
 
@@ -18,15 +15,21 @@ class QTreeWidgetItem;
 
 namespace folivo {
 
-class TForm1;
+class MarksCommands;
+class PickerCommands;
+class QuickMenuCommands;
+class SearchCommands;
+class StacksListCommands;
+class Workbench;
 
 inline const QString kGlobalNotFound = QStringLiteral("Global search not found !");
 
-class GlobalSearchCommands final : public QObject {
+class GlobalSearchCommands final : public SearchCommandsBase {
     Q_OBJECT
 public:
     enum Column { StackColumn = 0, FoundColumn = 1, OfColumn = 2 };
-    explicit GlobalSearchCommands(TForm1 &form);
+    GlobalSearchCommands(Workbench &workbench, SearchCommands &search, MarksCommands &marks,
+                         QuickMenuCommands &quickMenus, StacksListCommands &stacksList, PickerCommands &picker);
 
     void registerCommands();
 
@@ -60,21 +63,22 @@ public:
 
     GlobalSearchEngine engine;
 
-    // Places other parts fill in.
-    // The alarm rule: how many of a stack's notes are due.
+    // The alarm rule: how many of a stack's notes are due. A test may replace it.
     std::function<int(const QStringList &notes)> countDueNotes;
-    // The alarm filter of the open stack (`miAlarmClick`).
+    // The alarm filter of the open stack (`miAlarmClick`). A test may replace it.
     std::function<void()> runStackAlarmFilter;
-    // The search link activation for "\\?" links; until it lands the terms run
-    // here: the first as a global search, every further one as a global AND search.
-    std::function<void(const QString &link)> runSearchLink;
-    std::function<void(const QString &link)> addToClipboardHistory;
 
-    // Runs the terms of a global search link.
+    // Runs the terms of a global search link: the first as a global search,
+    // every further one as a global AND search.
     void runLinkTerms(const QString &link);
 
     QMenu *PopupMenu6 = nullptr;
     QMenu *PopupMenu5 = nullptr;
+
+signals:
+    // Several terms joined by the link delimiter were typed: they run as the
+    // global search link given (what a click on that link does).
+    void searchLinkTyped(const QString &link);
 
 private:
     bool globalAndSearch();
@@ -87,9 +91,10 @@ private:
     void showTermCount();
     QString fieldText() const;
     QString globalLink() const;
-    void addQuickEntry(bool links, const QString &entry);
-    bool viewOption(const char *key) const;
-    TForm1 &f;
+    SearchCommands &m_search;
+    QuickMenuCommands &m_quickMenus;
+    StacksListCommands &m_stacksList;
+    PickerCommands &m_picker;
     bool m_inLink = false;
 };
 

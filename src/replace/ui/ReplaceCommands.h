@@ -11,8 +11,11 @@
 
 namespace folivo {
 
-class TForm1;
+class SearchCommands;
+class StacksListCommands;
 class TForm9;
+class TemplateCommands;
+class Workbench;
 
 // The warning before "replace in all stacks" rewrites the stacks.
 inline const QString kAllStacksWarning
@@ -27,7 +30,8 @@ inline const QString kStackCutReason = QStringLiteral("the file holds a NUL char
 class ReplaceCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit ReplaceCommands(TForm1 &form);
+    ReplaceCommands(Workbench &workbench, SearchCommands &search, StacksListCommands &stacksList,
+                    TemplateCommands &templates);
     ~ReplaceCommands() override;
 
     void registerCommands();
@@ -51,7 +55,10 @@ private:
     CounterText counterText(const CounterPlaceholder &counter, LocalCounter &local);
     void showHistories();
 
-    TForm1 &f;
+    Workbench &f;
+    SearchCommands &m_search;
+    StacksListCommands &m_stacksList;
+    TemplateCommands &m_templates;
     TForm9 *m_dialog = nullptr;
 };
 

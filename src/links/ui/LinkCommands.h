@@ -15,12 +15,17 @@
 
 namespace folivo {
 
-class TForm1;
+class GlobalSearchCommands;
+class ListEditorCommands;
+class PickerCommands;
+class SearchCommands;
+class Workbench;
 
 class LinkCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit LinkCommands(TForm1 &form);
+    LinkCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch,
+                 ListEditorCommands &listEditor, PickerCommands &picker);
 
     void registerCommands();
 
@@ -43,7 +48,7 @@ public:
     // ("1" or "2"; empty until the first answer). Kept for this run only.
     QString StructureAnswer;
 
-    // Places other parts fill in.
+    // The clipboard history of the picker; a test may replace it.
     std::function<void(const QString &text)> addToClipboardHistory;
 
 private:
@@ -56,7 +61,10 @@ private:
     QString selectedFileLink() const;
     void focusEditor();
     bool checked(const char *name) const;
-    TForm1 &f;
+    Workbench &f;
+    SearchCommands &m_search;
+    GlobalSearchCommands &m_globalSearch;
+    ListEditorCommands &m_listEditor;
 };
 
 } // namespace folivo

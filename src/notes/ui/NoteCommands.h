@@ -14,12 +14,14 @@
 
 namespace folivo {
 
-class TForm1;
+class StacksListCommands;
+class VisitsCommands;
+class Workbench;
 
 class NoteCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit NoteCommands(TForm1 &form);
+    NoteCommands(Workbench &workbench, StacksListCommands &stacksList, VisitsCommands &visits);
 
     void registerCommands();
 
@@ -48,15 +50,15 @@ public:
 private:
     void moveInStack(MoveTarget target);
     void roll(bool up);
-    // Focuses the notes list; an edit in progress is written back first.
-    void focusList();
     // `PushFilterHistory` when the filter is on, then the filter off.
     // Keeps the visits of the open stack in step with a change of its indexes.
     void followInVisits(const NoteIndexChange &change);
     QString splitMarker() const;
     // The note in the editor, -1 when there is none in the stack.
     int editedNote() const;
-    TForm1 &f;
+    Workbench &f;
+    StacksListCommands &m_stacksList;
+    VisitsCommands &m_visits;
 };
 
 } // namespace folivo

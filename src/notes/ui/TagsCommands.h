@@ -17,7 +17,9 @@ class QTreeWidgetItem;
 
 namespace folivo {
 
-class TForm1;
+class GlobalSearchCommands;
+class SearchCommands;
+class Workbench;
 
 // What the tag window `TForm2` shows and, after "OK", what the user typed.
 struct TagWindowRequest {
@@ -30,7 +32,7 @@ struct TagWindowRequest {
 class TagsCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit TagsCommands(TForm1 &form);
+    TagsCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch);
 
     void registerCommands();
 
@@ -65,17 +67,21 @@ public:
 
     // Shows the tag window; true after "OK". Tests put their own answer here.
     std::function<bool(TagWindowRequest &request)> showTagWindow;
-    // Places other parts fill in.
-    std::function<void()> showSidebarInAutoMode; // the right sidebar in its "Auto" mode
     // The stack search (false) or AND search (true) of the search field's text,
-    // with auto reduction off for the call.
+    // with auto reduction off for the call. A test may replace it.
     std::function<void(bool andSearch)> runStackSearch;
     // The global search (false) or global AND search (true) of the global field.
+    // A test may replace it.
     std::function<void(bool andSearch)> runGlobalSearch;
-    // The global list holds a search result (rows, not an alarm result).
+    // The global list holds a search result (rows, not an alarm result). A test
+    // may replace it.
     std::function<bool()> globalListHasSearchResult;
 
     QMenu *PopupMenu3 = nullptr;
+
+signals:
+    // With the right sidebar in its "Auto" mode, a tag command wants it shown.
+    void rightSidebarWanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,7 +94,7 @@ private:
     void insertRow(int at, const TagRow &row);
     // The editor's text stored into its note, as leaving the editor does.
     bool execTagWindow(TagWindowRequest &request);
-    TForm1 &f;
+    Workbench &f;
     int m_tagWalkPosition = 0; // where the next "Tags" (Ctrl+Q) looks in the editor text
     int m_tagWalkNote = -2;    // the note it walks through; another note starts anew
 };

@@ -1,19 +1,19 @@
-#include "app/ui/LinkCommands.h"
+#include "links/ui/LinkCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/GlobalSearchCommands.h"
-#include "lists/ui/ListEditorCommands.h"
-#include "app/ui/SearchCommands.h"
-#include "store/ui/StackCommands.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
+#include "editor/ui/PickerCommands.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "folcopy/BatchRun.h"
 #include "folcopy/FileCopy.h"
 #include "lists/ListFile.h"
+#include "lists/ui/ListEditorCommands.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/SearchCommands.h"
 #include "platform/Platform.h"
-#include "editor/ui/PickerCommands.h"
-#include "store/StackFile.h"
+#include "workbench/EditorPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,18 +37,16 @@ const QString kBatchCopier = u"folcopy"_s;
 
 QString withSlash(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
-// Restores the normal mouse cursor however a copy ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 } // namespace
 
-LinkCommands::LinkCommands(TForm1 &form) : f(form)
+LinkCommands::LinkCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch,
+                           ListEditorCommands &listEditor, PickerCommands &picker)
+    : f(workbench), m_search(search), m_globalSearch(globalSearch), m_listEditor(listEditor)
 {
-    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
+    addToClipboardHistory = [&picker](const QString &text) { picker.AddToClipboardHistory(text); };
+    connect(f.TnTRichEditURL1, &TTnTRichEditURL::linkClicked, this, &LinkCommands::ActivateLink);
+    connect(&search, &SearchCommands::searchLinkTyped, this, &LinkCommands::runSearchLink);
+    connect(&globalSearch, &GlobalSearchCommands::searchLinkTyped, this, &LinkCommands::runSearchLink);
 }
 
 void LinkCommands::registerCommands()
@@ -75,10 +73,6 @@ void LinkCommands::registerCommands()
                           QKeySequence(Qt::CTRL | keys[i]), QString(), 0},
                          [this, i] { miOnlineSearchClick(i + 1); }));
     }
-
-    connect(f.TnTRichEditURL1, &TTnTRichEditURL::linkClicked, this, &LinkCommands::ActivateLink);
-    f.searchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
-    f.globalSearchCommands->runSearchLink = [this](const QString &link) { runSearchLink(link); };
 }
 
 bool LinkCommands::checked(const char *name) const
@@ -120,8 +114,8 @@ void LinkCommands::focusEditor() { f.TnTRichEditURL1->setFocus(); }
 
 void LinkCommands::ActivateLink(const QString &linkText, Qt::KeyboardModifiers modifiers)
 {
-    // 1. an edit of the note ends and is written back first
-    f.editorCommands->storeEditor();
+    // an edit of the note ends and is written back first
+    f.noteEditor().storeEditor();
     TTnTRichEditURL *e = f.TnTRichEditURL1;
     QTextCursor caret = e->textCursor();
     caret.setPosition(0);
@@ -181,45 +175,50 @@ void LinkCommands::runSearchLink(const QString &linkText)
 
 void LinkCommands::searchLink(const LinkPlan &plan)
 {
-    f.stackCommands->SaveStack();
+    // the other stacks are read from their files, which hold the open stack's changes first
+    const bool saved = f.openStack().SaveStack();
     const LinkMarkers markers = context().markers;
     if (plan.action == LinkPlan::Action::SearchStack) {
         if (plan.stackName.compare(f.stack.StackName, Qt::CaseInsensitive) != 0) {
-            if (f.stackCommands->IsStackLockedByName(plan.stackName)) {
+            // a stack that could not be written stays open, with its changes
+            if (!saved)
+                return;
+            if (f.openStack().IsStackLockedByName(plan.stackName)) {
                 f.openStack().ShowStackLocked(plan.stackName);
                 focusEditor();
                 return;
             }
-            if (!f.stackCommands->OpenStack(f.settings.DataFolder + plan.stackName + u".fvs"_s, -1))
+            if (!f.openStack().OpenStack(f.settings.DataFolder + plan.stackName + u".fvs"_s, -1))
                 return;
         }
-        f.searchCommands->runLinkTerms(WriteSearchLink(plan.stackName, plan.terms, markers));
+        m_search.runLinkTerms(WriteSearchLink(plan.stackName, plan.terms, markers));
     } else {
-        f.globalSearchCommands->runLinkTerms(WriteSearchLink(u"?"_s, plan.terms, markers));
+        m_globalSearch.runLinkTerms(WriteSearchLink(u"?"_s, plan.terms, markers));
     }
     f.VST1->setFocus();
 }
 
 void LinkCommands::openStackFile(const QString &path)
 {
-    if (f.settings.LockMode() == 2 && IsWriteProtected(path)
-        && QFileInfo(path).absoluteFilePath() != QFileInfo(f.stack.stackPath()).absoluteFilePath()) {
+    if (f.openStack().IsStackLockedByPath(path)) {
         f.openStack().ShowStackLocked(QFileInfo(path).fileName());
         return;
     }
-    f.stackCommands->OpenStack(path, -1);
+    // a stack that could not be written stays open, with its changes
+    if (f.openStack().SaveStack())
+        f.openStack().OpenStack(path, -1);
 }
 
 void LinkCommands::copyLinkedFile(const QString &path, bool batch)
 {
     Settings &s = f.settings;
-    // a.
+    // not while the batch copier works on the list
     if (f.platform().isProcessRunning(kBatchCopier)) {
         ShowDialog(kError, kCopierRunning);
         focusEditor();
         return;
     }
-    // b.
+    // the target folder, starting at the last one
     QString copyTarget = s.text(kLocal, u"cpy"_s);
     if (copyTarget.isEmpty() || !QFileInfo(copyTarget).isDir())
         copyTarget = s.ProgramFolder;
@@ -232,13 +231,13 @@ void LinkCommands::copyLinkedFile(const QString &path, bool batch)
     const QString target = withSlash(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
     s.setText(kLocal, u"cpy"_s, target);
     WaitCursor hourglass;
-    // c.
+    // with or without the folders of the file below its drive
     const QString structure = ShowDialog(kConfirmation, kAskStructure, StructureAnswer);
     if (structure == u"0"_s)
         return;
     StructureAnswer = structure;
     const bool withStructure = structure == u"1"_s;
-    // d. only a yes goes on: "No" leaves the file where it is
+    // only a yes goes on: "No" leaves the file where it is
     const QString confirmed =
         ShowDialog(kConfirmation, FormatMessage(withStructure ? kConfirmWithStructure : kConfirmFilesOnly, target),
                    u"1"_s);
@@ -249,7 +248,7 @@ void LinkCommands::copyLinkedFile(const QString &path, bool batch)
     }
     const LinkFolders folders = context().folders;
     if (!batch) {
-        // e.
+        // at once
         const QString folder = withStructure ? target + FolderBelowDrive(path, folders) : target;
         ShowDialog(kWaitBox, FormatMessage(kCopyingTo, folder));
         QString error;
@@ -258,13 +257,13 @@ void LinkCommands::copyLinkedFile(const QString &path, bool batch)
         if (outcome == CopyOutcome::Failed)
             ShowDialog(kError, error);
     } else {
-        // f.
+        // a line of the batch list
         const QString list = s.ProgramFolder + kBatchListName;
         QString error;
         if (!AppendBatchLine(list, BatchLine(path, target, withStructure, folders), &error))
             ShowDialog(kError, error);
         else
-            f.listEditorCommands->showBatchCount(CountBatchEntries(list));
+            m_listEditor.showBatchCount(CountBatchEntries(list));
     }
     focusEditor();
 }

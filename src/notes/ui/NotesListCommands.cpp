@@ -1,8 +1,8 @@
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/NotesListCommands.h"
 
-#include "store/ui/StackCommands.h"
+#include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
+#include "workbench/Workbench.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
@@ -26,7 +26,7 @@ namespace folivo {
 
 namespace {
 
-void setIfPresent(TForm1 &f, const char *name, bool enabled)
+void setIfPresent(Workbench &f, const char *name, bool enabled)
 {
     if (QAction *a = f.action(QString::fromLatin1(name)))
         a->setEnabled(enabled);
@@ -34,7 +34,7 @@ void setIfPresent(TForm1 &f, const char *name, bool enabled)
 
 } // namespace
 
-NotesListCommands::NotesListCommands(TForm1 &form) : f(form)
+NotesListCommands::NotesListCommands(Workbench &workbench) : f(workbench)
 {
     connect(f.VST1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { onCurrentRowChanged(current.row()); });
@@ -94,7 +94,7 @@ void NotesListCommands::FillNotesList(int noteIndex)
         const QModelIndex index = f.notesModel->index(row);
         f.VST1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         m_filling = false;
-        f.stackCommands->ShowNote(f.notesModel->noteAt(row));
+        f.openStack().ShowNote(f.notesModel->noteAt(row));
     } else if (f.filter.filterOn) {
         // an empty filtered list falls back to the whole stack, filter off
         m_filling = false;
@@ -153,7 +153,7 @@ void NotesListCommands::updateFilterDisplay()
         menuEntry->setVisible(place == 1);
     }
     if (d.statusIsHint)
-        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, (f.stackCommands->TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, (f.openStack().TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
                                           + f.stack.StackFolder);
     else
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, d.statusText);
@@ -173,7 +173,7 @@ void NotesListCommands::updateFilterDisplay()
 void NotesListCommands::PushFilterHistory()
 {
     const QString delimiter = f.settings.text(QStringLiteral("Global"), QStringLiteral("lnk"));
-    if (!IsAndFilter(f.filter.FilterText, delimiter) || f.stackCommands->TemporaryStack())
+    if (!IsAndFilter(f.filter.FilterText, delimiter) || f.openStack().TemporaryStack())
         return;
     f.filter.history.push(FilterHistoryEntry(f.stack.StackName, f.filter.FilterText, delimiter));
 }
@@ -279,7 +279,7 @@ void NotesListCommands::onCurrentRowChanged(int row)
 {
     if (m_filling || row < 0)
         return;
-    f.stackCommands->ShowNote(f.notesModel->noteAt(row));
+    f.openStack().ShowNote(f.notesModel->noteAt(row));
 }
 
 } // namespace folivo

@@ -1,110 +1,38 @@
-#include "app/ui/SearchCommands.h"
+#include "notes/ui/SearchCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/SearchEngine.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPalette>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPalette>
-#include <QTextCursor>
-#include <QTreeWidget>
-#include <QValidator>
 
 namespace folivo {
 
 namespace {
 
-const QString kGlobal = QStringLiteral("Global");
 const QString kLocal = QStringLiteral("Local");
-
-// Lower-cases what is typed and what is set: QLineEdit runs its validator on
-// both, and takes the text the validator gives back.
-class LowerCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toLower();
-        return Acceptable;
-    }
-};
-
-// Keys of a search field: Enter searches, Ctrl+Enter adds an AND term,
-// Ctrl+Backspace removes the last one, Esc goes to the notes list, a double
-// click clears the field.
-class FieldKeys final : public QObject {
-public:
-    FieldKeys(QObject *parent, std::function<void()> search, std::function<void()> andSearch,
-              std::function<void()> removeLast, std::function<void()> escape, std::function<void()> clear)
-        : QObject(parent), m_search(std::move(search)), m_and(std::move(andSearch)), m_removeLast(std::move(removeLast)),
-          m_escape(std::move(escape)), m_clear(std::move(clear))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_clear();
-            return true;
-        }
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool ctrl = key->modifiers() & Qt::ControlModifier;
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ctrl ? m_and() : m_search();
-            return true;
-        case Qt::Key_Backspace:
-            if (!ctrl)
-                break;
-            m_removeLast();
-            return true;
-        case Qt::Key_Escape:
-            m_escape();
-            return true;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_search, m_and, m_removeLast, m_escape, m_clear;
-};
 
 } // namespace
 
-void MakeLowerCaseField(QComboBox *field)
-{
-    field->setValidator(new LowerCaseValidator(field));
-    field->setInsertPolicy(QComboBox::NoInsert);
-}
-
-SearchCommands::SearchCommands(TForm1 &form) : f(form)
-{
-    runSearchLink = [this](const QString &link) { runLinkTerms(link); };
-}
+SearchCommands::SearchCommands(Workbench &workbench) : SearchCommandsBase(workbench) {}
 
 void SearchCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    // Enter, Ctrl+Enter and Ctrl+Backspace act in the field only (see FieldKeys);
+    // Enter, Ctrl+Enter and Ctrl+Backspace act in the field only (see installFieldKeys);
     // their shortcuts are shown in the menus without being active elsewhere.
     const auto fieldKey = [](QAction *a) { a->setShortcutContext(Qt::WidgetShortcut); };
     fieldKey(t.add({QStringLiteral("Searchnotes1"), tr("Search in the stack"), QKeySequence(Qt::Key_Return),
@@ -185,12 +113,9 @@ void SearchCommands::registerCommands()
 
     f.TntComboBox2->setToolTip(tr("Search"));
     MakeLowerCaseField(f.TntComboBox2);
-    auto *keys = new FieldKeys(
-        this, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); }, [this] { ToolButton71Click(); },
-        [this] { f.VST1->setFocus(); }, [this] { miClearSearchClick(); });
-    f.TntComboBox2->installEventFilter(keys);
-    if (f.TntComboBox2->lineEdit())
-        f.TntComboBox2->lineEdit()->installEventFilter(keys);
+    installFieldKeys(
+        f.TntComboBox2, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); }, [this] { ToolButton71Click(); },
+        [this] { miClearSearchClick(); });
 
     // the buttons beside the field
     const QStyle *style = QApplication::style();
@@ -229,33 +154,6 @@ void SearchCommands::registerCommands()
 
 // ------------------------------------------------------------------ helpers
 
-bool SearchCommands::viewOption(const char *key) const
-{
-    return f.settings.flag(QStringLiteral("View"), QString::fromLatin1(key));
-}
-
-QString SearchCommands::linkDelimiter() const { return QString(markers().linkDelimiter()); }
-
-SearchMarkers SearchCommands::markers() const
-{
-    const Settings &s = f.settings;
-    SearchMarkers m;
-    m.lnk = s.text(kGlobal, QStringLiteral("lnk"));
-    m.fld = s.text(kGlobal, QStringLiteral("fld"));
-    m.tag = s.text(kGlobal, QStringLiteral("tag"));
-    m.spa = s.text(kGlobal, QStringLiteral("spa"));
-    m.id1 = s.text(kGlobal, QStringLiteral("id1"));
-    m.id2 = s.text(kGlobal, QStringLiteral("id2"));
-    m.tik = s.text(kGlobal, QStringLiteral("tik"));
-    m.upd = s.text(kGlobal, QStringLiteral("upd"));
-    m.bmk = s.text(kGlobal, QStringLiteral("bmk"));
-    m.dlm = s.text(kGlobal, QStringLiteral("dlm"));
-    m.spl = s.text(kGlobal, QStringLiteral("spl"));
-    return m;
-}
-
-QString SearchCommands::SplitIntoTerms(const QString &text) const { return folivo::SplitIntoTerms(text, markers()); }
-
 bool SearchCommands::autoReduction() const
 {
     return f.settings.flag(kLocal, QStringLiteral("min")) != m_autoSwitched;
@@ -284,14 +182,14 @@ bool SearchCommands::searchFilterDescribed() const
 
 void SearchCommands::switchFilterOn()
 {
-    QApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     f.filter.filterOn = true;
     f.filter.inverted = false;
     if (QAction *a = f.action(QStringLiteral("miFilter")))
         a->setChecked(true);
     if (QAction *a = f.action(QStringLiteral("miInvFilter")))
         a->setChecked(false);
-    f.notesListCommands->FillNotesList(0);
+    f.notesList().FillNotesList(0);
     f.filter.fromSync = false;
     showTermCount();
 }
@@ -299,29 +197,7 @@ void SearchCommands::switchFilterOn()
 void SearchCommands::showNotFound()
 {
     notFound = true;
-    f.raise();
-    f.activateWindow();
-    if (!hotkey && viewOption("nsm"))
-        ShowDialog(kInformation, kSearchNotFound);
-    if (f.TntComboBox2->lineEdit())
-        f.TntComboBox2->lineEdit()->selectAll();
-}
-
-void SearchCommands::setFieldItems(QComboBox *field, const QStringList &items)
-{
-    const QString text = field->currentText();
-    const QSignalBlocker block(field);
-    field->clear();
-    field->addItems(items);
-    field->setCurrentIndex(-1);
-    field->setEditText(text);
-}
-
-void SearchCommands::pushHistory(QComboBox *field, SearchHistory::Block block, const QString &term)
-{
-    PushHistoryItem(history[block], term);
-    setFieldItems(field, history[block]);
-    field->setEditText(term);
+    reportNotFound(f.TntComboBox2, kSearchNotFound, hotkey);
 }
 
 // ------------------------------------------------------------------ search
@@ -331,27 +207,26 @@ void SearchCommands::ToolButton2Click() { search(false); }
 void SearchCommands::search(bool numberSearch)
 {
     QString text = searchText();
-    // 1.
     if (text.isEmpty()) {
         f.TntComboBox2->setFocus();
         return;
     }
-    // 2. several terms joined by the link delimiter run as a search link
+    // several terms joined by the link delimiter run as a search link
     const QString lnk = linkDelimiter();
     if (!numberSearch && !m_inLink && viewOption("alk") && text.contains(lnk)) {
-        runSearchLink(QStringLiteral("\\\\") + f.stack.StackName.toLower() + lnk + text);
+        emit searchLinkTyped(QStringLiteral("\\\\") + f.stack.StackName.toLower() + lnk + text);
         return;
     }
-    // 3.
+    // a filter on is recorded and switched off first
     if (f.filter.filterOn) {
         f.VST1->setFocus();
         f.filter.filterOn = false;
         if (QAction *a = f.action(QStringLiteral("miFilter")))
             a->setChecked(false);
-        f.notesListCommands->PushFilterHistory();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().PushFilterHistory();
+        f.notesList().FillNotesList(f.editor.EditedNote);
     }
-    // 4.
+    // auto reduction: the term shortened until it is found
     if (!numberSearch && autoReduction()) {
         text = AutoReduceTerm(f.stack.NoteLines, text, lowerCase);
         setSearchText(text);
@@ -360,7 +235,7 @@ void SearchCommands::search(bool numberSearch)
             return;
         }
     }
-    // 5., 6.
+    // the flags of the notes that hold the term
     f.filter.SearchTerms = QStringList{text};
     f.filter.SearchTerm = text;
     f.filter.FilterText = text;
@@ -372,14 +247,13 @@ void SearchCommands::search(bool numberSearch)
     } else {
         hits = ApplySearchTerms();
     }
-    // 7.
     if (hits > 0) {
         if (!numberSearch && !noHistory)
-            pushHistory(f.TntComboBox2, SearchHistory::Search, f.filter.SearchTerm);
+            pushHistory(f.TntComboBox2, history[SearchHistory::Search], f.filter.SearchTerm);
         switchFilterOn();
         return;
     }
-    // 8.
+    // not found
     f.filter.FilterCount = 0;
     if (!autoReduction())
         showNotFound();
@@ -390,12 +264,11 @@ void SearchCommands::ToolButton67Click() { andSearch(); }
 
 void SearchCommands::andSearch()
 {
-    // 1.
+    // only a search filter is narrowed, by at most 20 terms
     if (!searchFilterDescribed()) {
         f.VST1->setFocus();
         return;
     }
-    // 2.
     if (f.filter.SearchTerms.size() >= kMaxSearchTerms) {
         ShowDialog(kError, kTooManyTerms);
         f.VST1->setFocus();
@@ -403,37 +276,27 @@ void SearchCommands::andSearch()
     }
     for (;;) {
         const QString text = searchText();
-        // 3.
         if (text.isEmpty() || f.filter.FilterCount <= 0) {
             f.TntComboBox2->setFocus();
             return;
         }
-        // 4.
         f.filter.SearchTerms.append(text);
-        // 5.
         if (ApplySearchTerms() > 0) {
             f.filter.FilterText += QLatin1Char(' ') + linkDelimiter() + QLatin1Char(' ') + text;
             f.filter.SearchTerm = text;
-            pushHistory(f.TntComboBox2, SearchHistory::Search, text);
+            pushHistory(f.TntComboBox2, history[SearchHistory::Search], text);
             switchFilterOn();
             return;
         }
-        // 6. not found: the previous terms and flags come back
+        // not found: the previous terms and flags come back; auto reduction
+        // tries again with the term one character shorter
         const bool reduce = autoReduction();
         if (reduce) {
             setSearchText(text.chopped(1));
         } else {
-            notFound = true;
-            f.raise();
-            f.activateWindow();
-            if (hotkey) {
+            showNotFound();
+            if (hotkey)
                 setSearchText(QString());
-            } else {
-                if (viewOption("nsm"))
-                    ShowDialog(kInformation, kSearchNotFound);
-                if (f.TntComboBox2->lineEdit())
-                    f.TntComboBox2->lineEdit()->selectAll();
-            }
         }
         f.filter.SearchTerms.removeLast();
         f.filter.SearchTerm = f.filter.SearchTerms.isEmpty() ? QString() : f.filter.SearchTerms.last();
@@ -476,19 +339,7 @@ void SearchCommands::ToolButton71Click()
 
 void SearchCommands::runLinkTerms(const QString &link)
 {
-    // "\\" + stack + delimiter + term + delimiter + term ...; the blank marker
-    // stands for a blank
-    const QString lnk = linkDelimiter();
-    const QString blank = f.settings.text(kGlobal, QStringLiteral("spa"));
-    QStringList parts = link.split(lnk);
-    parts.removeFirst(); // the stack
-    QStringList terms;
-    for (QString part : parts) {
-        if (!blank.isEmpty())
-            part.replace(blank, QStringLiteral(" "));
-        if (!part.isEmpty())
-            terms << part;
-    }
+    const QStringList terms = linkTerms(link);
     m_inLink = true;
     bool first = true;
     for (const QString &term : std::as_const(terms).mid(0, kMaxSearchTerms)) {
@@ -515,7 +366,7 @@ void SearchCommands::ToolButton22Click()
     }
     f.filter.SearchTerm = text;
     f.TnTRichEditURL1->setFocus();
-    f.editorCommands->miFindNextClick();
+    f.noteEditor().findNext();
 }
 
 void SearchCommands::miNumberSearchClick()
@@ -547,17 +398,6 @@ void SearchCommands::miSwitchAutoReductionClick()
         f.TntComboBox2->lineEdit()->setPalette(palette);
 }
 
-QWidget *SearchCommands::focusedControl() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    for (QWidget *w : std::initializer_list<QWidget *>{f.TnTRichEditURL1, f.TntListView3, f.TnTComboBox1, f.TntComboBox2,
-                                                       f.VST1, f.TntListView4, f.TntListView2}) {
-        if (focus && (focus == w || w->isAncestorOf(focus)))
-            return w;
-    }
-    return nullptr;
-}
-
 void SearchCommands::miClearSearchClick()
 {
     QWidget *had = focusedControl();
@@ -569,14 +409,14 @@ void SearchCommands::miClearSearchClick()
             a->setChecked(false);
         if (QAction *a = f.action(QStringLiteral("miInvFilter")))
             a->setChecked(false);
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
         setSearchText(QString());
         f.filter.FilterCount = 0;
         f.filter.FilterText.clear();
         f.filter.SearchTerms.clear();
         f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
         f.stack.setAllFlags(false);
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         setSearchText(QString());
     }
@@ -586,10 +426,7 @@ void SearchCommands::miClearSearchClick()
 
 void SearchCommands::Clearsearchhistory2Click()
 {
-    if (ShowDialog(kConfirmation, kDeleteSearchHistory, QStringLiteral("1")) != QStringLiteral("1"))
-        return;
-    history[SearchHistory::Search].clear();
-    setFieldItems(f.TntComboBox2, {});
+    clearFieldHistory(f.TntComboBox2, history[SearchHistory::Search]);
 }
 
 void SearchCommands::misuchClick()
@@ -601,35 +438,15 @@ void SearchCommands::misuchClick()
 
 void SearchCommands::miStapelSuchClick(bool andSearchWanted)
 {
-    TTnTRichEditURL *editor = f.TnTRichEditURL1;
-    QTextCursor cursor = editor->textCursor();
-    if (!editor->hasFocus() || !cursor.hasSelection())
-        return;
-    QString selection = cursor.selectedText();
-    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const QString bmk = f.settings.text(kGlobal, QStringLiteral("bmk"));
-    if (cursor.selectionStart() == 0 && !bmk.isEmpty() && selection.startsWith(bmk))
-        selection.remove(0, 1);
-    const auto runFirst = [&] {
-        if (andSearchWanted && f.filter.filterOn && searchFilterDescribed() && f.filter.FilterCount > 0)
-            andSearch();
-        else
-            search(false);
-    };
-    if (viewOption("txs")) {
-        setSearchText(selection);
-        runFirst();
-    } else {
-        const QStringList terms = SplitIntoTerms(selection).split(linkDelimiter(), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < terms.size() && i < kMaxSearchTerms; ++i) {
-            setSearchText(terms.at(i));
-            if (i == 0)
-                runFirst();
-            else
+    searchSelection(
+        f.TntComboBox2,
+        [&] {
+            if (andSearchWanted && f.filter.filterOn && searchFilterDescribed() && f.filter.FilterCount > 0)
                 andSearch();
-        }
-    }
-    editor->setFocus();
+            else
+                search(false);
+        },
+        [this] { andSearch(); });
 }
 
 void SearchCommands::toSearch1Click(bool andSearchWanted)

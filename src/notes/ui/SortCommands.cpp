@@ -1,15 +1,15 @@
-#include "app/ui/SortCommands.h"
+#include "notes/ui/SortCommands.h"
 
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "store/ui/StackCommands.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
+#include "workbench/Workbench.h"
 #include "store/ui/VisitsCommands.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/Compare.h"
 #include "notes/FilterEngine.h"
@@ -39,17 +39,10 @@ const QString kDuplicatesDeleted = QStringLiteral("%s  duplicates were deleted."
 const QString kOverviewQuestion
     = QStringLiteral("A note with  %s  lines can cause problems !\r\n\r\n Create the overview ?");
 
-// The wait cursor for as long as the object lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
-SortCommands::SortCommands(TForm1 &form) : QObject(&form), f(form)
+SortCommands::SortCommands(Workbench &workbench, VisitsCommands &visits)
+    : QObject(&workbench), f(workbench), m_visits(visits)
 {
     m_sort = new TForm8(&f);
 }
@@ -118,23 +111,15 @@ LooseDateReader SortCommands::dateReader() const
     };
 }
 
-void SortCommands::focusList()
-{
-    f.VST1->setFocus();
-    // without an active window no focus change reaches the editor
-    if (f.editor.EditorChanged && f.editorCommands)
-        f.editorCommands->leaveEditor();
-}
-
 void SortCommands::miStkSortClick()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    focusList();
+    f.noteEditor().storeEditor();
     compareDialog(); // gives the sort dialog its help key too
     if (!m_sort->ask())
         return;
-    f.notesListCommands->SwitchFilterOff();
+    f.notesList().SwitchFilterOff();
     SortOptions options = m_sort->options();
     options.bookmarkMarker = bookmarkMarker();
     options.dateFormatLength = int(dateFormat().size());
@@ -142,9 +127,9 @@ void SortCommands::miStkSortClick()
         WaitCursor wait;
         SortStack(f.stack, options, dateReader());
     }
-    f.visitsCommands->ForgetVisitsOfStack(f.stack.StackName);
-    f.notesListCommands->FillNotesList(0);
-    f.stackCommands->SetStackModified(true);
+    m_visits.ForgetVisitsOfStack(f.stack.StackName);
+    f.notesList().FillNotesList(0);
+    f.openStack().SetStackModified(true);
     f.filter.fromSync = false;
 }
 
@@ -152,7 +137,7 @@ void SortCommands::miDuplicatesClick()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    focusList();
+    f.noteEditor().storeEditor();
     if (ShowDialog(kConfirmation, kDuplicatesQuestion, QStringLiteral("2")) != QStringLiteral("1"))
         return;
     int removed = 0;
@@ -160,10 +145,10 @@ void SortCommands::miDuplicatesClick()
         WaitCursor wait;
         removed = DeleteDuplicates(f.stack);
     }
-    f.notesListCommands->SwitchFilterOff();
-    f.visitsCommands->ForgetVisitsOfStack(f.stack.StackName);
-    f.notesListCommands->FillNotesList(0);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().SwitchFilterOff();
+    m_visits.ForgetVisitsOfStack(f.stack.StackName);
+    f.notesList().FillNotesList(0);
+    f.openStack().SetStackModified(true);
     ShowDialog(kInformation, FormatMessage(kDuplicatesDeleted, FormatCount(qint64(removed))));
 }
 
@@ -171,7 +156,7 @@ void SortCommands::miCompareClick()
 {
     // the click toggled the check mark; it shows whether the comparison filter is on
     struct ShowState {
-        TForm1 &f;
+        Workbench &f;
         ~ShowState()
         {
             if (QAction *a = f.action(QStringLiteral("miCompare")))
@@ -179,20 +164,20 @@ void SortCommands::miCompareClick()
         }
     } showState{f};
     if (f.filter.filterOn && f.filter.FilterText == kFilterCompare) {
-        f.notesListCommands->SwitchFilterOff();
+        f.notesList().SwitchFilterOff();
         f.VST1->setFocus();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
         return;
     }
     if (f.notesModel->rowCount() == 0)
         return;
-    focusList();
+    f.noteEditor().storeEditor();
     TForm11 *dialog = compareDialog();
     if (!dialog->ask())
         return;
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     CompareOptions options = dialog->options();
     options.bookmarkMarker = bookmarkMarker();
     options.dateFormatLength = int(dateFormat().size());
@@ -205,7 +190,7 @@ void SortCommands::miCompareClick()
         filter->setChecked(true);
     if (QAction *inverted = f.action(QStringLiteral("miInvFilter")))
         inverted->setChecked(false);
-    f.notesListCommands->FillNotesList(f.editor.EditedNote);
+    f.notesList().FillNotesList(f.editor.EditedNote);
     f.filter.fromSync = false;
 }
 
@@ -218,8 +203,8 @@ void SortCommands::miListeClick()
         && ShowDialog(kWarningYesNo, FormatMessage(kOverviewQuestion, FormatCount(qint64(rows))), QStringLiteral("2"))
                != QStringLiteral("1"))
         return;
-    focusList();
-    f.notesListCommands->SwitchFilterOff(); // the list still shows the rows it showed
+    f.noteEditor().storeEditor();
+    f.notesList().SwitchFilterOff(); // the list still shows the rows it showed
 
     QStringList titles;
     titles.reserve(rows);
@@ -229,12 +214,12 @@ void SortCommands::miListeClick()
         WaitCursor wait;
         const NoteIndexChange change = InsertOverview(f.stack, titles, bookmarkMarker());
         for (int i = 0; i < change.inserted; ++i)
-            f.visitsCommands->ShiftVisitsForInsertAtTop(f.stack.StackName);
+            m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
     }
     f.editor.EditedNote = 0;
     f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
-    f.notesListCommands->FillNotesList(0);
-    f.stackCommands->SetStackModified(true);
+    f.notesList().FillNotesList(0);
+    f.openStack().SetStackModified(true);
     f.filter.fromSync = false;
 }
 

@@ -9,14 +9,15 @@
 
 namespace folivo {
 
-class TForm1;
+class VisitsCommands;
+class Workbench;
 class TForm8;
 class TForm11;
 
 class SortCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit SortCommands(TForm1 &form);
+    SortCommands(Workbench &workbench, VisitsCommands &visits);
     ~SortCommands() override;
 
     void registerCommands();
@@ -33,8 +34,8 @@ private:
     LooseDateReader dateReader() const;
     QString dateFormat() const;
     QString bookmarkMarker() const;
-    void focusList();
-    TForm1 &f;
+    Workbench &f;
+    VisitsCommands &m_visits;
     TForm8 *m_sort = nullptr;
     TForm11 *m_compare = nullptr;
 };

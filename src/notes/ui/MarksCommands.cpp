@@ -1,13 +1,11 @@
-#include "app/ui/MarksCommands.h"
+#include "notes/ui/MarksCommands.h"
 
 #include "app/Settings.h"
-#include "editor/ui/EditorCommands.h"
-#include "app/ui/FilterCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/ShellCommands.h"
-#include "store/ui/StackCommands.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
+#include "workbench/Workbench.h"
 #include "dialogs/NumberFormat.h"
 #include "editor/EditorText.h"
 #include "editor/ui/TTnTRichEditURL.h"
@@ -48,7 +46,7 @@ MarkSettings CurrentMarkSettings(const Settings &s)
     return marks;
 }
 
-MarksCommands::MarksCommands(TForm1 &form) : f(form) {}
+MarksCommands::MarksCommands(Workbench &workbench) : f(workbench) {}
 
 void MarksCommands::registerCommands()
 {
@@ -74,8 +72,6 @@ void MarksCommands::registerCommands()
     f.action(QStringLiteral("miBookmark"))->setIcon(style->standardIcon(QStyle::SP_DialogYesButton));
     f.action(QStringLiteral("miFilterBmk"))->setIcon(style->standardIcon(QStyle::SP_FileDialogListView));
     f.action(QStringLiteral("miAlarm"))->setIcon(style->standardIcon(QStyle::SP_MessageBoxWarning));
-
-    f.shellCommands->runStackAlarm = [this] { miAlarmClick(); };
 }
 
 int MarksCommands::countDue(const QStringList &notes) const
@@ -98,7 +94,7 @@ void MarksCommands::showSpecialFilter(const QString &text)
         filter->setChecked(true);
     if (QAction *inverted = f.action(QStringLiteral("miInvFilter")))
         inverted->setChecked(false);
-    f.notesListCommands->FillNotesList(f.editor.EditedNote);
+    f.notesList().FillNotesList(f.editor.EditedNote);
 }
 
 // ------------------------------------------------------------------ bookmarks
@@ -107,7 +103,7 @@ void MarksCommands::miBookmarkClick()
 {
     if (f.notesModel->rowCount() == 0)
         return;
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     TTnTRichEditURL *editor = f.TnTRichEditURL1;
     const bool remove = IsBookmarked(editor->text(), marks);
@@ -119,8 +115,8 @@ void MarksCommands::miBookmarkClick()
                     change(f.stack.NoteLines[note]);
             }))
             return;
-        f.notesListCommands->SwitchFilterOff();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().SwitchFilterOff();
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         if (note < 0 || note >= f.stack.count())
@@ -129,10 +125,10 @@ void MarksCommands::miBookmarkClick()
         change(text);
         f.stack.NoteLines[note] = StoredNoteForm(text);
         f.notesModel->refreshRow(f.notesModel->rowOf(note));
-        f.stackCommands->ShowNote(note);
+        f.openStack().ShowNote(note);
     }
     caretToStart(editor);
-    f.stackCommands->SetStackModified(true);
+    f.openStack().SetStackModified(true);
 }
 
 void MarksCommands::miFilterBmkClick()
@@ -141,11 +137,11 @@ void MarksCommands::miFilterBmkClick()
     if (f.filter.filterOn && f.filter.FilterText == kFilterBookmarks) {
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
         return;
     }
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     f.stack.FilterFlags = BookmarkFlags(f.stack.NoteLines, CurrentMarkSettings(f.settings));
     f.filter.SearchTerm.clear();
     showSpecialFilter(kFilterBookmarks);
@@ -156,14 +152,14 @@ void MarksCommands::miFilterBmkClick()
 void MarksCommands::miAlarmClick()
 {
     if (f.filter.filterOn && f.filter.FilterText == kFilterAlarm) {
-        f.notesListCommands->SwitchFilterOff();
+        f.notesList().SwitchFilterOff();
         f.VST1->setFocus();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
         return;
     }
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     f.filter.SearchTerm = marks.alarm;
     bool anyMarker = false;
@@ -177,7 +173,7 @@ void MarksCommands::miAlarmClick()
 
 void MarksCommands::miAlarmTagClick()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     const MarkSettings marks = CurrentMarkSettings(f.settings);
     TTnTRichEditURL *editor = f.TnTRichEditURL1;
     const bool remove = editor->text().contains(marks.alarmTag());
@@ -193,16 +189,16 @@ void MarksCommands::miAlarmTagClick()
         if (!f.notesList().runForGroup(remove ? kGroupRemoveTag : kGroupAddTag, change))
             return;
         if (anyChanged)
-            f.notesListCommands->SwitchFilterOff();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+            f.notesList().SwitchFilterOff();
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         const int note = f.editor.EditedNote;
         change(note);
-        f.stackCommands->ShowNote(note);
+        f.openStack().ShowNote(note);
     }
     caretToStart(editor);
     if (anyChanged)
-        f.stackCommands->SetStackModified(true);
+        f.openStack().SetStackModified(true);
     f.VST1->setFocus();
 }
 
@@ -210,7 +206,7 @@ void MarksCommands::miAlarmTagClick()
 
 void MarksCommands::UpdatedateClick()
 {
-    f.editorCommands->storeEditor();
+    f.noteEditor().storeEditor();
     const int note = f.editor.EditedNote;
     if (note < 0 || note >= f.stack.count())
         return;
@@ -220,9 +216,9 @@ void MarksCommands::UpdatedateClick()
         return;
     f.stack.NoteLines[note] = line;
     f.notesModel->refreshRow(f.notesModel->rowOf(note));
-    f.stackCommands->ShowNote(note);
+    f.openStack().ShowNote(note);
     caretToStart(f.TnTRichEditURL1);
-    f.stackCommands->SetStackModified(true);
+    f.openStack().SetStackModified(true);
     f.VST1->setFocus();
 }
 

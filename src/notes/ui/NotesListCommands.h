@@ -12,12 +12,12 @@ class QMenu;
 
 namespace folivo {
 
-class TForm1;
+class Workbench;
 
 class NotesListCommands final : public QObject, public NotesListPort {
     Q_OBJECT
 public:
-    explicit NotesListCommands(TForm1 &form);
+    explicit NotesListCommands(Workbench &workbench);
 
     // Builds `PopupMenu1` from the registered commands; called once the menus exist.
     void buildPopupMenu();
@@ -48,7 +48,7 @@ protected:
 private:
     void onCurrentRowChanged(int row);
     bool scrollToCenter() const;
-    TForm1 &f;
+    Workbench &f;
     bool m_filling = false;
 };
 

@@ -12,7 +12,7 @@
 namespace folivo {
 
 class Settings;
-class TForm1;
+class Workbench;
 
 // The markers as the settings hold them now.
 MarkSettings CurrentMarkSettings(const Settings &settings);
@@ -20,7 +20,7 @@ MarkSettings CurrentMarkSettings(const Settings &settings);
 class MarksCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit MarksCommands(TForm1 &form);
+    explicit MarksCommands(Workbench &workbench);
 
     void registerCommands();
 
@@ -39,7 +39,7 @@ private:
     // The editor's text stored into its note, as leaving the editor does.
     // The filter shows the flags just set, described by text.
     void showSpecialFilter(const QString &text);
-    TForm1 &f;
+    Workbench &f;
 };
 
 } // namespace folivo

@@ -1,17 +1,21 @@
-#include "app/ui/FilterCommands.h"
+#include "notes/ui/FilterCommands.h"
 
-#include "workbench/ListWindow.h"
-#include "app/ui/NotesListCommands.h"
-#include "store/ui/StackCommands.h"
-#include "workbench/StatusPanels.h"
-#include "app/ui/TForm1.h"
 #include "dialogs/NumberFormat.h"
-#include "editor/ui/PickerCommands.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "editor/ui/PickerCommands.h"
 #include "lists/ListFile.h"
+#include "lists/ui/TForm3.h"
 #include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
-#include "lists/ui/TForm3.h"
+#include "notes/SearchText.h"
+#include "notes/ui/GlobalSearchCommands.h"
+#include "notes/ui/QuickMenuCommands.h"
+#include "notes/ui/SearchCommands.h"
+#include "workbench/ListWindow.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
+#include "workbench/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,26 +33,16 @@ namespace folivo {
 namespace {
 
 const QString kLinkToClipboard = QStringLiteral("Search as a link to the clipboard ?");
-const QString kAddedToLinks = QStringLiteral("Search added to the links !\r\n\r\nEdit now ?");
-const QString kAddedToFilters = QStringLiteral("Search added to the filters !\r\n\r\nEdit now ?");
 const QString kHistoryCaption = QStringLiteral("Filter history (AND) - without stack = Ctrl+Enter");
-
-// A command of another part, run by name when it is there.
-std::function<void()> runIfPresent(TForm1 &f, const char *name)
-{
-    return [&f, name] {
-        if (QAction *a = f.action(QString::fromLatin1(name)))
-            a->trigger();
-    };
-}
 
 } // namespace
 
-FilterCommands::FilterCommands(TForm1 &form) : f(form)
+FilterCommands::FilterCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch,
+                               QuickMenuCommands &quickMenus, PickerCommands &picker)
+    : f(workbench), m_globalSearch(globalSearch), m_quickMenus(quickMenus)
 {
-    runStackSearch = runIfPresent(f, "ToolButton2");
-    addToClipboardHistory = [this](const QString &text) { f.pickerCommands->AddToClipboardHistory(text); };
-    runGlobalSearch = runIfPresent(f, "ToolButton8");
+    runStackSearch = [&search] { search.ToolButton2Click(); };
+    addToClipboardHistory = [&picker](const QString &link) { picker.AddToClipboardHistory(link); };
     chooseFromHistory = [this](const QString &caption, const QStringList &rows) {
         ListWindowOptions options;
         options.ctrlEnter = true;
@@ -145,15 +139,14 @@ void FilterCommands::showInvertState()
 void FilterCommands::miFilterClick()
 {
     f.filter.fromSync = false;
-    if (clearSyncFilterMark)
-        clearSyncFilterMark();
+    emit filterClicked();
     const bool on = f.action(QStringLiteral("miFilter"))->isChecked();
     if (!on)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     f.filter.filterOn = on;
     if (!on || f.filter.FilterCount > 0) {
         f.VST1->setFocus();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         // nothing flagged: the list stays, the search field takes the focus
         f.TntComboBox2->setFocus();
@@ -181,7 +174,7 @@ void FilterCommands::miInvFilterClick()
         f.TntStatusBar1->setPanel(StatusPanels::SearchTermCount, QString());
     }
     showInvertState();
-    f.notesListCommands->FillNotesList(f.editor.EditedNote);
+    f.notesList().FillNotesList(f.editor.EditedNote);
     showInvertState();
 }
 
@@ -198,7 +191,7 @@ void FilterCommands::miInFilterClick()
     if (f.filter.FilterCount == n)
         return;
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     const int note = f.editor.EditedNote;
     if (note < 0 || note >= n || f.stack.flag(note))
         return;
@@ -216,7 +209,7 @@ void FilterCommands::miExFilterClick()
     if (f.filter.FilterCount <= 0)
         return;
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     const int n = f.stack.count();
     const int note = f.editor.EditedNote;
     if (note >= 0 && note < n && f.stack.flag(note)) {
@@ -234,7 +227,7 @@ void FilterCommands::miExFilterClick()
                     break;
                 }
             }
-            f.notesListCommands->FillNotesList(next); // -1: the first row
+            f.notesList().FillNotesList(next); // -1: the first row
         }
     } else {
         f.filter.inverted = false;
@@ -246,7 +239,7 @@ void FilterCommands::miExFilterClick()
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
         f.VST1->setFocus();
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
     } else {
         const int shown = f.editor.EditedNote;
         const bool flagged = shown >= 0 && shown < f.stack.count() && f.stack.flag(shown);
@@ -259,7 +252,7 @@ void FilterCommands::miFilterHisClick()
     const bool globalHadFocus = f.TnTComboBox1->hasFocus();
     f.VST1->setFocus();
     if (f.filter.filterOn)
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
     const QStringList rows = f.filter.history.nonEmpty();
     if (!chooseFromHistory)
         return;
@@ -267,10 +260,10 @@ void FilterCommands::miFilterHisClick()
     if (choice.row < 0 || choice.row >= rows.size())
         return;
     if (f.filter.filterOn) {
-        f.notesListCommands->PushFilterHistory();
+        f.notesList().PushFilterHistory();
         f.filter.filterOn = false;
         f.action(QStringLiteral("miFilter"))->setChecked(false);
-        f.notesListCommands->FillNotesList(f.editor.EditedNote);
+        f.notesList().FillNotesList(f.editor.EditedNote);
     }
     QString stackName;
     QString terms;
@@ -286,13 +279,12 @@ void FilterCommands::miFilterHisClick()
 
     if (globalHadFocus) {
         f.TnTComboBox1->setEditText(terms);
-        if (runGlobalSearch)
-            runGlobalSearch();
+        m_globalSearch.ToolButton8Click();
     } else {
         if (!withoutStack && stackName != f.stack.StackName) {
             // the open stack is saved before another one replaces it
-            if (f.stackCommands->SaveStack())
-                f.stackCommands->OpenStack(path, -1);
+            if (f.openStack().SaveStack())
+                f.openStack().OpenDataStack(stackName, -1);
         }
         f.TntComboBox2->setEditText(terms);
         if (runStackSearch)
@@ -317,65 +309,33 @@ void FilterCommands::miFilterlink1Click()
     QApplication::clipboard()->setText(link);
 }
 
-QMenu *FilterCommands::quickMenu(bool links) const
-{
-    return f.menuBar()->findChild<QMenu *>(links ? QStringLiteral("QuickLinks") : QStringLiteral("QuickFilters"));
-}
-
-void FilterCommands::addQuickEntry(bool links, const QString &entry)
-{
-    QStringList &list = links ? quickLinks : quickFilters;
-    if (!AppendUniqueEntry(list, entry))
-        return;
-    (links ? quickLinksChanged : quickFiltersChanged) = true;
-    if (ShowDialog(kConfirmation, links ? kAddedToLinks : kAddedToFilters, QStringLiteral("1")) == QStringLiteral("1")) {
-        if (editQuickList)
-            editQuickList(links);
-        return;
-    }
-    if (QMenu *menu = quickMenu(links)) {
-        QAction *item = menu->addAction(entry);
-        connect(item, &QAction::triggered, this, [this, links, entry] {
-            const auto &run = links ? runQuickLink : runQuickFilter;
-            if (run)
-                run(entry);
-        });
-        menu->menuAction()->setEnabled(true);
-        menu->menuAction()->setVisible(true);
-    }
-}
-
 void FilterCommands::miQuickLinksClick()
 {
     if (!isSearchFilter())
         return;
-    addQuickEntry(true, QuickLinkText(f.stack.StackName, f.filter.SearchTerms, delimiter()));
+    m_quickMenus.addEntry(true, QuickLinkText(f.stack.StackName, f.filter.SearchTerms, delimiter()));
 }
 
 void FilterCommands::miQuickFiltersClick()
 {
     if (!isSearchFilter())
         return;
-    addQuickEntry(false, f.filter.SearchTerms.join(delimiter()));
+    m_quickMenus.addEntry(false, f.filter.SearchTerms.join(delimiter()));
 }
 
 void FilterCommands::miGlobalsearch1Click()
 {
     if (!isSearchFilter())
         return;
-    if (clearGlobalSearch)
-        clearGlobalSearch();
+    m_globalSearch.miClearClick();
     for (const QString &term : std::as_const(f.filter.SearchTerms)) {
         f.TnTComboBox1->setEditText(term);
-        const bool fresh = f.TntListView4->topLevelItemCount() == 0 || (globalListShowsAlarms && globalListShowsAlarms());
-        if (fresh) {
-            if (runGlobalSearch)
-                runGlobalSearch();
-        } else if (!globalTermCount || globalTermCount() < 20) {
-            if (runGlobalAndSearch)
-                runGlobalAndSearch();
-        }
-        QApplication::processEvents();
+        const bool fresh = f.TntListView4->topLevelItemCount() == 0 || m_globalSearch.alarmShown;
+        if (fresh)
+            m_globalSearch.ToolButton8Click();
+        else if (m_globalSearch.termsInUse() < kMaxSearchTerms)
+            m_globalSearch.ToolButton18Click();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     f.VST1->setFocus();
 }
