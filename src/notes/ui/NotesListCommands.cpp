@@ -6,6 +6,7 @@
 #include "dialogs/DateFormat.h"
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
@@ -81,36 +82,52 @@ bool NotesListCommands::scrollToCenter() const
 
 void NotesListCommands::FillNotesList(int noteIndex)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
-    m_filling = true;
-    f.notesModel->setRows(ListedNotes(f.stack.FilterFlags, f.filter.filterOn));
-    const int rows = f.notesModel->rowCount();
+    int rows = 0;
+    bool fellBack = false;
+    {
+        const WaitCursor wait;
+        // the wait cursor is drawn before a long fill
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_filling = true;
+        f.notesModel->setRows(ListedNotes(f.stack.FilterFlags, f.filter.filterOn));
+        rows = f.notesModel->rowCount();
+        m_filling = false;
+        if (rows == 0 && f.filter.filterOn) {
+            // an empty filtered list falls back to the whole stack, filter off
+            f.filter.filterOn = false;
+            f.action(QStringLiteral("miFilter"))->setChecked(false);
+            f.filter.FilterCount = 0;
+            f.filter.FilterText.clear();
+            f.filter.inverted = false;
+            f.action(QStringLiteral("miInvFilter"))->setChecked(false);
+            f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
+            fellBack = true;
+        } else {
+            showFilled(noteIndex, rows);
+        }
+    }
+    if (fellBack) {
+        FillNotesList(0);
+        return;
+    }
+    if (rows > 0) {
+        f.VST1->setFocus();
+        scrollToSelected();
+    }
+}
 
+void NotesListCommands::showFilled(int noteIndex, int rows)
+{
     if (rows > 0) {
         int row = f.notesModel->rowOf(noteIndex);
         if (row < 0)
             row = 0;
-        const QModelIndex index = f.notesModel->index(row);
-        f.VST1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_filling = true;
+        f.VST1->selectionModel()->setCurrentIndex(f.notesModel->index(row), QItemSelectionModel::ClearAndSelect);
         m_filling = false;
         f.openStack().ShowNote(f.notesModel->noteAt(row));
-    } else if (f.filter.filterOn) {
-        // an empty filtered list falls back to the whole stack, filter off
-        m_filling = false;
-        f.filter.filterOn = false;
-        f.action(QStringLiteral("miFilter"))->setChecked(false);
-        f.filter.FilterCount = 0;
-        f.filter.FilterText.clear();
-        f.filter.inverted = false;
-        f.action(QStringLiteral("miInvFilter"))->setChecked(false);
-        f.TntStatusBar1->setPanel(StatusPanels::FilterCount, QString());
-        QApplication::restoreOverrideCursor();
-        FillNotesList(0);
-        return;
     } else {
         // an empty stack: typing in the editor starts the first note
-        m_filling = false;
         {
             const QSignalBlocker blocker(f.TnTRichEditURL1);
             f.TnTRichEditURL1->clear();
@@ -129,11 +146,6 @@ void NotesListCommands::FillNotesList(int noteIndex)
     }
     updateFilterDisplay();
     f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
-    QApplication::restoreOverrideCursor();
-    if (rows > 0) {
-        f.VST1->setFocus();
-        scrollToSelected();
-    }
 }
 
 void NotesListCommands::updateFilterDisplay()

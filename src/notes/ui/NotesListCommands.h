@@ -47,6 +47,9 @@ protected:
 
 private:
     void onCurrentRowChanged(int row);
+    // The rows just listed: the selected note shown, the filter's and the
+    // stack's counts in the status bar.
+    void showFilled(int noteIndex, int rows);
     bool scrollToCenter() const;
     Workbench &f;
     bool m_filling = false;

@@ -1,82 +1,29 @@
 #include "notes/ui/TForm11.h"
 
-#include "dialogs/ui/WindowPlacement.h"
-
 #include "dialogs/TextRoutines.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace folivo {
 
-namespace {
-
-void keepLowerCase(QLineEdit *edit)
+TForm11::TForm11(const QString &today, QWidget *parent)
+    : KeyDialog({QStringLiteral("TForm11"), tr("Compare and set filter ?"), tr("the text/number/date after (symbol) ?"),
+                 tr(">=    greater or equal"), tr("or:   <      less than "), tr("Compare with:")},
+                parent)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString lower = text.toLower();
-        if (lower == text)
-            return;
-        const int caret = edit->cursorPosition();
-        edit->setText(lower);
-        edit->setCursorPosition(caret);
-    });
-}
-
-} // namespace
-
-TForm11::TForm11(const QString &today, QWidget *parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("TForm11"));
-    setWindowTitle(tr("Compare and set filter ?"));
     m_values = {QStringLiteral("m"), QStringLiteral("1.0"), today};
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("the text/number/date after (symbol) ?"), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    keepLowerCase(Edit1);
-    Edit1->installEventFilter(this);
-    layout->addWidget(Edit1);
-
-    auto *box = new QGroupBox(this);
-    auto *grid = new QGridLayout(box);
-    RadioButton1 = new QRadioButton(tr("alphanumeric"), box);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(tr("numeric"), box);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton3 = new QRadioButton(tr("by date"), box);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    CheckBox1 = new QCheckBox(tr(">=    greater or equal"), box);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-    grid->addWidget(RadioButton1, 0, 0);
-    grid->addWidget(RadioButton2, 1, 0);
-    grid->addWidget(RadioButton3, 2, 0);
-    grid->addWidget(CheckBox1, 0, 1);
-    grid->addWidget(new QLabel(tr("or:   <      less than "), box), 1, 1);
-    layout->addWidget(box);
-
-    layout->addWidget(new QLabel(tr("Compare with:"), this));
-    auto *valueRow = new QHBoxLayout;
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit1->installEventFilter(this);
     keepLowerCase(Edit2);
     Edit2->installEventFilter(this);
-    valueRow->addWidget(Edit2);
     calendarButton = new QToolButton(this);
     calendarButton->setObjectName(QStringLiteral("CalendarButton"));
     calendarButton->setText(QStringLiteral("..."));
@@ -84,21 +31,6 @@ TForm11::TForm11(const QString &today, QWidget *parent) : QDialog(parent)
     calendarButton->setFocusPolicy(Qt::NoFocus);
     calendarButton->setVisible(false);
     valueRow->addWidget(calendarButton);
-    layout->addLayout(valueRow);
-
-    auto *buttons = new QHBoxLayout;
-    okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName(QStringLiteral("OKButton"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    helpButton = new QPushButton(tr("Help"), this);
-    helpButton->setObjectName(QStringLiteral("HelpButton"));
-    helpButton->setAutoDefault(false);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-    layout->addLayout(buttons);
 
     auto *calendarKey = new QAction(this);
     calendarKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
@@ -106,37 +38,11 @@ TForm11::TForm11(const QString &today, QWidget *parent) : QDialog(parent)
     connect(calendarKey, &QAction::triggered, this, &TForm11::calendarClick);
     connect(calendarButton, &QToolButton::clicked, this, &TForm11::calendarClick);
     connect(okButton, &QPushButton::clicked, this, &TForm11::okClick);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] {
-        if (onHelp)
-            onHelp(7);
-    });
-    for (QRadioButton *radio : {RadioButton1, RadioButton2, RadioButton3})
-        connect(radio, &QRadioButton::clicked, this, [this] { kindChosen(); });
 
     RadioButton3->setChecked(true);
     m_kind = 2;
     Edit1->setText(m_symbols[2]);
     Edit2->setText(m_values[2]);
-}
-
-void TForm11::setHelpKey(const QKeySequence &key)
-{
-    if (key.isEmpty())
-        return;
-    auto *help = new QAction(this);
-    help->setShortcut(key);
-    addAction(help);
-    connect(help, &QAction::triggered, helpButton, &QPushButton::click);
-}
-
-KeyKind TForm11::kind() const
-{
-    if (RadioButton1->isChecked())
-        return KeyKind::Alphanumeric;
-    if (RadioButton2->isChecked())
-        return KeyKind::Numeric;
-    return KeyKind::Date;
 }
 
 void TForm11::kindChosen()
@@ -172,7 +78,7 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
             updateCalendarButton();
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return KeyDialog::eventFilter(watched, event);
 }
 
 void TForm11::calendarClick()
@@ -205,20 +111,6 @@ CompareOptions TForm11::options() const
     o.greaterOrEqual = CheckBox1->isChecked();
     o.value = Edit2->text();
     return o;
-}
-
-void TForm11::centre()
-{
-    adjustSize();
-    CentreOverOwner(this);
-}
-
-bool TForm11::ask()
-{
-    setWindowTitle(tr("Compare and set filter ?"));
-    centre();
-    Edit1->setFocus();
-    return exec() == QDialog::Accepted;
 }
 
 } // namespace folivo
