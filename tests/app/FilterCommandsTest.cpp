@@ -207,6 +207,24 @@ TEST_F(FilterCommandsTest, filterHistory_altF4OpensTheStackAndRunsTheSearch)
     EXPECT_EQ(searched.last(), u"Other:p\u00A6q"_s);
 }
 
+TEST_F(FilterCommandsTest, filterHistory_stackInUseByAnotherInstance_isNotOpened)
+{
+    h.writeStack(u"Other"_s, {u"other note"_s + kDel});
+    writeBytes(h.data() + u"Global.cfg"_s, "[Global]\r\nnet=2\r\n");
+    TForm1 &f = start();
+    SetFileLock(h.data() + u"Other.fvs"_s);
+    f.filter.history.load({u"Other   x\u00A6y"_s});
+    QStringList searched;
+    f.filterCommands->runStackSearch = [&] { searched << f.stack.StackName; };
+    f.filterCommands->chooseFromHistory = [](const QString &, const QStringList &) {
+        return FilterCommands::HistoryChoice{0, false};
+    };
+    QTest::keyClick(f.VST1, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(h.dialogs.lastText(), u"Stack  'Other'  is locked by another user !\r\n\r\nTry again later ..."_s);
+    EXPECT_EQ(f.stack.StackName, u"Home"_s);
+    EXPECT_EQ(searched, QStringList{u"Home"_s});
+}
+
 TEST_F(FilterCommandsTest, quickLink_sameSearchIsAddedOnce)
 {
     TForm1 &f = start();

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -245,6 +247,37 @@ TEST_F(GlobalSearchCommandsTest, globalAlarm_countsDueNotes_andOpensWithTheAlarm
     f.trigger(u"miClearglobalsearch"_s);
     f.trigger(u"miGlobalalarm"_s);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(GlobalSearchCommandsTest, quickLinkAnsweredNo_isAddedToTheLinksMenu)
+{
+    TForm1 &f = start();
+    global(f, u"pear"_s);
+    h.dialogs.answer(u"2"_s);
+    QTest::keyClick(f.TntListView4, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(h.dialogs.lastText(), u"Search added to the links !\r\n\r\nEdit now ?"_s);
+    auto *links = f.menuBar()->findChild<QMenu *>(u"QuickLinks"_s);
+    ASSERT_NE(links, nullptr);
+    EXPECT_TRUE(links->menuAction()->isEnabled());
+    ASSERT_EQ(links->actions().size(), 1);
+    EXPECT_EQ(links->actions().first()->text(), u"\\\\?\u00A6pear"_s);
+}
+
+TEST_F(GlobalSearchCommandsTest, openingAResult_whenTheOpenStackCannotBeSaved_keepsItWithItsChanges)
+{
+    writeBytes(h.data() + u"Global.cfg"_s, "[Global]\r\nnet=0\r\n");
+    TForm1 &f = start();
+    global(f, u"pear"_s);
+    ASSERT_EQ(rows().value(1), u"B|1|2"_s);
+    f.stack.NoteLines[2] = u"plum jam"_s + kDel;
+    f.openStack().SetStackModified(true);
+    SetFileLock(h.data() + u"A.fvs"_s); // the save fails
+    f.TntListView4->setCurrentItem(f.TntListView4->topLevelItem(1));
+    QTest::keyClick(f.TntListView4, Qt::Key_Return);
+    EXPECT_EQ(h.dialogs.lastKind(), kError);
+    EXPECT_EQ(f.stack.StackName, u"A"_s);
+    EXPECT_EQ(f.stack.NoteLines.value(2), u"plum jam"_s + kDel);
+    EXPECT_EQ(h.panel(4), u"Modified"_s);
 }
 
 TEST_F(GlobalSearchCommandsTest, headlineRows_areNeverSearched)

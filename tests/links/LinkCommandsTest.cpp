@@ -149,6 +149,37 @@ TEST_F(LinkCommandsTest, stackFileLink_opensThatStack)
     EXPECT_EQ(h.titles(), (QStringList{u"plan"_s, u"pasta at noon"_s}));
 }
 
+TEST_F(LinkCommandsTest, stackFileLink_savesTheOpenStackFirst_andStaysWhenThatFails)
+{
+    TForm1 &f = startWithNote(u"file:%data%Work.fvs"_s, QString(), "[Global]\r\nnet=0\r\n");
+    f.stack.NoteLines[1] = u"white wine"_s + kDel;
+    f.openStack().SetStackModified(true);
+    const QString home = h.data() + u"Home.fvs"_s;
+    SetFileLock(home); // the save fails
+    clickOn(u"Work"_s);
+    EXPECT_EQ(h.dialogs.lastKind(), kError);
+    EXPECT_EQ(f.stack.StackName, u"Home"_s);
+    EXPECT_EQ(f.stack.NoteLines.value(1), u"white wine"_s + kDel);
+
+    ClearFileLock(home);
+    clickOn(u"Work"_s);
+    EXPECT_EQ(f.stack.StackName, u"Work"_s);
+    EXPECT_EQ(h.stackOnDisk(u"Home"_s),
+              stackBytes({u"Links"_s + kDel + u"file:%data%Work.fvs"_s + kDel, u"white wine"_s + kDel}));
+}
+
+TEST_F(LinkCommandsTest, searchLinkToAnotherStack_whenTheOpenStackCannotBeSaved_stays)
+{
+    TForm1 &f = startWithNote(u"see \\\\recipes\u00A6pasta"_s, QString(), "[Global]\r\nnet=0\r\n");
+    f.stack.NoteLines[1] = u"white wine"_s + kDel;
+    f.openStack().SetStackModified(true);
+    SetFileLock(h.data() + u"Home.fvs"_s); // the save fails
+    clickOn(u"recipes"_s);
+    EXPECT_EQ(h.dialogs.lastKind(), kError);
+    EXPECT_EQ(f.stack.StackName, u"Home"_s);
+    EXPECT_EQ(f.stack.NoteLines.value(1), u"white wine"_s + kDel);
+}
+
 TEST_F(LinkCommandsTest, plainClickOnAFile_opensItWithTheDesktopOrTheOpenWithProgram)
 {
     const QString doc = fileOutside(u"Docs/my notes.pdf"_s, "pdf", kOld);

@@ -5,14 +5,18 @@
 // command that does not exist or is disabled fails the test.
 
 #include "app/ui/ShellCommands.h"
-#include "store/ui/StackCommands.h"
-#include "workbench/StatusPanels.h"
 #include "app/ui/TForm1.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/FakePlatform.h"
+#include "store/StackFile.h"
+#include "store/ui/StackCommands.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "workbench/EditorPort.h"
+#include "workbench/NotesListPort.h"
+#include "workbench/OpenStackPort.h"
+#include "workbench/StatusPanels.h"
 
 #include <gtest/gtest.h>
 

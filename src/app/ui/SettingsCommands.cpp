@@ -378,7 +378,7 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
         return;
     }
 
-    // 1. the program folder and the local settings file; the first run
+    // the program folder and the local settings file; the first run
     s.ProgramFolder = ResolveProgramFolder();
     if (!QDir().mkpath(s.ProgramFolder))
         ShowDialog(kError, tr("The program folder  '%1'  could not be created !").arg(s.ProgramFolder));
@@ -391,41 +391,41 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
         s.localUnreadable = true;
         ShowDialog(kError, error);
     }
-    // 2. folders beside the settings
+    // folders beside the settings
     QDir().mkpath(s.ProgramFolder + u"Files"_s);
     QDir().mkpath(s.ProgramFolder + u"Spell"_s);
-    // 3. "Basic": the folders and the home stack
+    // "Basic": the folders and the home stack
     resolveFolders();
-    // 4. the local sections, each applied at once
+    // the local sections, each applied at once
     s.raiseListSizes();
     s.takeFilePlaces();
     applySections(Start);
-    // 5., 6. tab ruler and the empty entries of the histories
+    // tab ruler and the empty entries of the histories
     prepareHistoriesStep();
-    // 7. language
+    // language
     detectLanguage();
-    // 8. "Global.cfg" with the daily backup
+    // "Global.cfg" with the daily backup
     loadGlobal();
-    // 9. stacks list, with the first run of the data folder
+    // stacks list, with the first run of the data folder
     fillStacksList();
-    // 10. tags list
+    // tags list
     loadTagsListStep();
-    // 11. picker
+    // picker
     f.pickerCommands->loadPickerList();
-    // 12. histories
+    // histories
     loadHistoriesStep();
-    // 13. templates
+    // templates
     createListWhenMissing(s.DataFolder + u"Templates.fvl"_s, DefaultTemplateLines(s.text(kGlobal, u"dat"_s)));
     buildTemplatesMenuStep();
-    // 14. auto correction
+    // auto correction
     createListWhenMissing(s.DataFolder + u"AutoCorr.fvl"_s, DefaultAutoCorrLines());
     loadAutoCorrectionStep();
-    // 15. replace files
+    // replace files
     enableCommand(u"miReplaceFile"_s, !QDir(s.DataFolder).entryList({u"*.rpl"_s}, QDir::Files).isEmpty());
-    // 16., 17. menus and note hotkeys
+    // menus and note hotkeys
     loadUserMenusStep();
     loadNoteHotkeysStep();
-    // 18. the batch copier sits beside the program
+    // the batch copier sits beside the program
     enableCommand(u"StartBatch"_s, QFileInfo::exists(QCoreApplication::applicationDirPath() + u"/folcopy"_s));
 }
 
@@ -503,7 +503,7 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         return true;
     }
 
-    // 1.-3. the note, the stack, the lock
+    // the note, the stack, the lock
     f.VST1->setFocus();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!f.openStack().SaveStack()
@@ -513,11 +513,11 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         f.notesList().PushFilterHistory();
     f.stack.Unlock();
 
-    // 4. start stack
+    // start stack
     if (s.StackFolderIsData(f.stack.StackFolder))
         s.setText(kBasic, u"Stack"_s, s.flag(kBasic, u"Last"_s) ? f.stack.StackName : s.HomeStack);
     IniFile out = s.local;
-    // 5. positions and sizes only when asked for; otherwise those of the file stay
+    // positions and sizes only when asked for; otherwise those of the file stay
     if (!s.flag(kLocal, u"sap"_s) || f.action(u"Savepositions1"_s)->isChecked()) {
         storeWindow(out);
     } else {
@@ -532,35 +532,35 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
                 out.writeString(kWindow, key, s.text(kWindow, key));
         }
     }
-    // 6. every key of the local sections, program paths collapsed
+    // every key of the local sections, program paths collapsed
     for (const QString &section : kFontSections)
         s.completeSection(out, section);
     for (const QString &section : {kColor, kView, kFiles, kLocal})
         s.completeSection(out, section);
     collapseFilesSection(out);
-    // 7. "Basic"
+    // "Basic"
     out.writeString(kBasic, u"Stack"_s, s.text(kBasic, u"Stack"_s));
     out.writeString(kBasic, u"Last"_s, s.text(kBasic, u"Last"_s));
     if (s.ConfiguredDataFolder != s.DataFolder)
         out.writeString(kBasic, u"Path"_s, s.collapsePath(s.ConfiguredDataFolder));
     out.writeString(kBasic, u"Files"_s, s.collapsePath(s.FilesFolder));
     out.writeString(kBasic, u"Temp"_s, s.collapsePath(s.TempFolder));
-    // 8. "Global.cfg"
+    // "Global.cfg"
     writeGlobalFile();
-    // 9. picker
+    // picker
     f.pickerCommands->savePickerList();
-    // 10. histories
+    // histories
     saveHistoriesStep();
-    // 11. the pending file places; the local settings file
+    // the pending file places; the local settings file
     for (const QString &key : Settings::filePlaceKeys())
         out.writeInteger(kLocal, key, s.pendingFilePlace(key));
     if (!s.localUnreadable && !out.save(s.localFile(), &error))
         ShowDialog(kError, error);
-    // 12., 13. stacks, tags, quick menus
+    // stacks, tags, quick menus
     saveStacksListStep();
     saveTagsListStep();
     saveQuickMenusStep();
-    // 14.
+    // the program ends
     emit f.programEndRequested();
     return true;
 }

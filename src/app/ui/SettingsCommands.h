@@ -53,9 +53,8 @@ private:
     void createListWhenMissing(const QString &path, const QStringList &lines);
     void enableCommand(const QString &name, bool enabled);
 
-    // Calls into the owners of the other lists. Each does what its owner needs
-    // at this step of the start or the end, and nothing while that owner does
-    // not exist yet.
+    // The steps at which the owners of the other lists read and write them; an
+    // empty step waits for its owner.
     void prepareHistoriesStep();   // empty entries of last visits, clipboard and filter history
     void loadStacksListStep();     // "Stacks.fvl"
     void loadTagsListStep();       // "Tags.fvl"

@@ -360,7 +360,7 @@ QString TForm0::run(int kind, const QString &text, const QString &defaultText)
         theWaitBox->raise();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursorSet = true;
-        QApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return QString();
     }
     QString result;
@@ -369,7 +369,7 @@ QString TForm0::run(int kind, const QString &text, const QString &defaultText)
         dialog.exec();
         result = dialog.answer();
     }
-    QApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return result;
 }
 
@@ -380,7 +380,7 @@ void TForm0::closeWaitBox()
         QApplication::restoreOverrideCursor();
         waitCursorSet = false;
     }
-    QApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TForm0 *TForm0::waitBox() { return theWaitBox.data(); }

@@ -173,15 +173,15 @@ void TemplateCommands::ApplyTemplate(int entry)
     if (entry < 1 || entry > entries.size())
         return;
     TTnTRichEditURL *e = f.TnTRichEditURL1;
-    // 1. a note being edited is written back
+    // a note being edited is written back
     m_editor.storeEditor();
-    // 2., 3. the body and where the caret goes
+    // the body and where the caret goes
     QString body = TemplateBody(entries.at(entry - 1));
     const TemplateCaret caret = TemplateCaretOf(body, f.settings.text(kGlobal, u"bmk"_s));
-    // 4. line breaks, then the placeholders
+    // line breaks, then the placeholders
     body.replace(kBreak, u'\n');
     body = ExpandPlaceholders(body);
-    // 5. in front of a note whose first line is empty, else a new note
+    // in front of a note whose first line is empty, else a new note
     const QString current = e->text();
     QString text;
     if (current.startsWith(u'\n')) {
@@ -194,13 +194,13 @@ void TemplateCommands::ApplyTemplate(int entry)
         const QSignalBlocker blocker(e);
         e->setText(text);
     }
-    // 6. the editor is entered, and leaving it stores the note
+    // the editor is entered, and leaving it stores the note
     e->setFocus(Qt::OtherFocusReason);
     if (!e->hasFocus())
         m_editor.enterEditor(); // no active window: entered all the same
     m_editor.editorChange();
     f.editor.EditorChanged = true;
-    // 7., 8. the caret
+    // the caret
     QTextCursor c = e->textCursor();
     if (caret == TemplateCaret::Offset1 || caret == TemplateCaret::Offset0) {
         c.setPosition(qMin(caret == TemplateCaret::Offset1 ? 1 : 0, e->document()->characterCount() - 1));

@@ -36,7 +36,6 @@ public:
     bool isDue(const QString &note) const;
 
 private:
-    // The editor's text stored into its note, as leaving the editor does.
     // The filter shows the flags just set, described by text.
     void showSpecialFilter(const QString &text);
     Workbench &f;

@@ -92,7 +92,7 @@ private:
     bool isHeadline(int row) const;
     QString nameAt(int row) const;
     void insertRow(int at, const TagRow &row);
-    // The editor's text stored into its note, as leaving the editor does.
+    // The name-and-comment window; true after "OK".
     bool execTagWindow(TagWindowRequest &request);
     Workbench &f;
     int m_tagWalkPosition = 0; // where the next "Tags" (Ctrl+Q) looks in the editor text
