@@ -236,6 +236,23 @@ TEST_F(StackCommandsTest, declinedTemporarySave_leavesFileAndClearsModified)
     EXPECT_EQ(h.panel(4), QString());
 }
 
+TEST_F(StackCommandsTest, openTemporarily_whenTheOpenStackCannotBeSaved_keepsIt)
+{
+    writeBytes(h.data() + QStringLiteral("Global.cfg"), "[Global]\nnet=0\n");
+    TForm1 &f = startWith({QStringLiteral("a")});
+    const QString t = h.home() + QStringLiteral("tmp/T.fvs");
+    writeBytes(t, stackBytes({QStringLiteral("t")}));
+    SetFileLock(h.data() + QStringLiteral("Home.fvs")); // the save fails
+    f.stack.NoteLines[0] = QStringLiteral("b");
+    f.openStack().SetStackModified(true);
+    h.dialogs.chooseFile(t);
+    EXPECT_TRUE(f.trigger(QStringLiteral("miPath")));
+    EXPECT_EQ(h.dialogs.lastKind(), kError);
+    EXPECT_EQ(f.stack.StackName, QStringLiteral("Home"));
+    EXPECT_EQ(f.stack.NoteLines.value(0), QStringLiteral("b"));
+    EXPECT_EQ(h.panel(4), QStringLiteral("Modified"));
+}
+
 TEST_F(StackCommandsTest, openTemporarily_rules)
 {
     TForm1 &f = startWith({QStringLiteral("home")});

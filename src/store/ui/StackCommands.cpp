@@ -267,7 +267,9 @@ void StackCommands::miSaveClick()
 
 void StackCommands::miPathClick()
 {
-    SaveStack();
+    // a stack that could not be written stays open, with its changes
+    if (!SaveStack())
+        return;
     if (stackDialogFolder.isEmpty())
         stackDialogFolder = f.settings.TempFolder;
     const QString path = ChooseOpenFile(
