@@ -4,7 +4,7 @@
 // the list takes per row beyond the notes themselves.
 #include "BenchData.h"
 
-#include "app/ui/NotesListCommands.h"
+#include "notes/ui/NotesListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 

@@ -1,7 +1,7 @@
 // Reading, writing and opening a generated 100,000-note stack (about 55 MB).
 #include "BenchData.h"
 
-#include "app/ui/StackCommands.h"
+#include "store/ui/StackCommands.h"
 #include "app/ui/TForm1.h"
 #include "platform/FakePlatform.h"
 #include "store/StackFile.h"

@@ -1,9 +1,9 @@
 // Tags and alarms on large stacks: the Group add of a tag to 10,000 listed notes
 // through the real main window (question answered, notes changed, list refilled),
 // the same on the note lines alone, and the alarm filter and alarm count.
-#include "app/ui/MarksCommands.h"
-#include "app/ui/NotesListCommands.h"
-#include "app/ui/TagsCommands.h"
+#include "notes/ui/MarksCommands.h"
+#include "notes/ui/NotesListCommands.h"
+#include "notes/ui/TagsCommands.h"
 #include "notes/Marks.h"
 #include "notes/Tags.h"
 #include "support/MainWindowHarness.h"

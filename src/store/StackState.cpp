@@ -129,7 +129,7 @@ bool StackState::IsLockedByName(const QString &name, const StackLockRules &rules
 bool StackState::IsLockedByPath(const QString &path, const StackLockRules &rules) const
 {
     return rules.mode == 2 && IsWriteProtected(path)
-           && QFileInfo(path).absoluteFilePath() != QFileInfo(stackPath()).absoluteFilePath();
+        && QFileInfo(path).absoluteFilePath() != QFileInfo(stackPath()).absoluteFilePath();
 }
 
 bool StackState::IsLockedFile(const QString &path, const StackLockRules &rules)

@@ -19,8 +19,8 @@ namespace folivo {
 // How stacks are locked between program instances (the setting "net") and
 // which stacks count as temporary; the caller takes them from the settings.
 struct StackLockRules {
-    int mode = 0;                // 0 no lock, 1 temporary stacks only, 2 every stack
-    QString dataFolder;          // ends in "/"
+    int mode = 0; // 0 no lock, 1 temporary stacks only, 2 every stack
+    QString dataFolder; // ends in "/"
     bool stacksListShown = true; // a stack outside the data folder is temporary only then
 };
 
@@ -33,8 +33,8 @@ struct StackFileRead {
 
 // What opening a read file did besides taking its notes.
 struct StackOpened {
-    bool created = false;  // the file was missing and an empty one was made
-    QString createError;   // the system's error when that failed
+    bool created = false; // the file was missing and an empty one was made
+    QString createError; // the system's error when that failed
     bool truncatedAtNul = false; // the text after a NUL was not read
 };
 

@@ -1,6 +1,7 @@
 #include "workbench/CommandTable.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace folivo {
 
@@ -81,6 +82,15 @@ QAction *CommandTable::addCheckable(const CommandInfo &info, std::function<void(
 {
     QAction *action = add(info, std::move(handler));
     action->setCheckable(true);
+    return action;
+}
+
+QAction *CommandTable::addIn(QWidget *widget, const CommandInfo &info, std::function<void()> handler,
+                             Qt::ShortcutContext context)
+{
+    QAction *action = add(info, std::move(handler));
+    action->setShortcutContext(context);
+    widget->addAction(action);
     return action;
 }
 

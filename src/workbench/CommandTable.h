@@ -18,26 +18,31 @@
 
 class QAction;
 class QObject;
+class QWidget;
 
 namespace folivo {
 
 struct CommandInfo {
-    QString name;          // objectName of the action: the menu item's name
-    QString caption;       // with "&" for the access key
+    QString name; // objectName of the action: the menu item's name
+    QString caption; // with "&" for the access key
     QKeySequence shortcut; // the default shortcut
-    QString hint;          // what the command does, without its shortcut; empty: the caption
+    QString hint; // what the command does, without its shortcut; empty: the caption
     int helpContext = 0;
 };
 
 class CommandTable final {
 public:
-    explicit CommandTable(QObject *owner) : m_owner(owner) {}
+    explicit CommandTable(QObject *owner) : m_owner(owner) { }
     CommandTable(const CommandTable &) = delete;
     CommandTable &operator=(const CommandTable &) = delete;
 
     // Creates the action once; registering a name twice is a programming error.
     QAction *add(const CommandInfo &info, std::function<void()> handler = {});
     QAction *addCheckable(const CommandInfo &info, std::function<void()> handler = {});
+    // A command whose key acts only in widget (with WidgetWithChildrenShortcut
+    // also in its children), for keys that mean something else elsewhere.
+    QAction *addIn(QWidget *widget, const CommandInfo &info, std::function<void()> handler = {},
+                   Qt::ShortcutContext context = Qt::WidgetShortcut);
     // Another control name for the same command (a tool button, a popup item).
     void alias(const QString &otherName, const QString &commandName);
 

@@ -47,8 +47,9 @@ ListWindowResult ShowListWindow(Workbench &w, int mode, const QString &title, co
                                                            s.number(font, QStringLiteral("Style"))));
     Appearance::setBackground(form.TntListView1, s.text(QStringLiteral("Color"), QStringLiteral("Col5")));
     QPalette palette = form.TntListView1->palette();
-    palette.setColor(QPalette::Text, Appearance::colorFromSetting(s.text(font, QStringLiteral("Color")),
-                                                                  palette.color(QPalette::Text)));
+    palette.setColor(
+        QPalette::Text,
+        Appearance::colorFromSetting(s.text(font, QStringLiteral("Color")), palette.color(QPalette::Text)));
     form.TntListView1->setPalette(palette);
     form.setGridLines(s.flag(QStringLiteral("View"), QStringLiteral("grd")));
     form.resize(std::max(50, s.number(window, widthKey)), std::max(50, s.number(window, heightKey)));

@@ -14,7 +14,7 @@ class Workbench;
 
 struct ListWindowOptions {
     int selectedRow = 0;
-    bool ctrlEnter = false;                   // Ctrl+Enter chooses with the mark "*"
+    bool ctrlEnter = false; // Ctrl+Enter chooses with the mark "*"
     std::function<void(int row)> onDeleteRow; // modes 2, 4, 5
     std::function<void()> onDeleteAll;
 };

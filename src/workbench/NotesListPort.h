@@ -20,7 +20,8 @@ inline const QString kGroupRemoveBookmark = QStringLiteral("Remove bookmark from
 inline const QString kGroupReplace = QStringLiteral("Replace  A L L  notes in filter/stack ?");
 inline const QString kGroupPrint = QStringLiteral("Print  A L L  notes in filter/stack ?");
 inline const QString kGroupExport = QStringLiteral("Export  A L L  notes in filter/stack ?");
-inline const QString kGroupBatch = QStringLiteral("Write linked files to batch file from  A L L  notes in filter/stack ?");
+inline const QString kGroupBatch
+    = QStringLiteral("Write linked files to batch file from  A L L  notes in filter/stack ?");
 
 class NotesListPort {
 public:

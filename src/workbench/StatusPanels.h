@@ -12,17 +12,17 @@ class StatusPanels final : public QStatusBar {
     Q_OBJECT
 public:
     enum Panel {
-        StackName,       // the name of the open stack
-        NoteCount,       // notes in the stack
+        StackName, // the name of the open stack
+        NoteCount, // notes in the stack
         GlobalTermCount, // terms of the global search
-        NoteLines,       // lines of the note, " *" while it is changed
+        NoteLines, // lines of the note, " *" while it is changed
         CaretOrModified, // "line : pos" while editing, else "Modified"
-        InsertOrVisit,   // "INS"/"OVR" while editing, else the last-visits position
-        FilterActive,    // "Filter:"
-        FilterCount,     // notes in the filter
-        Group,           // "Group"
+        InsertOrVisit, // "INS"/"OVR" while editing, else the last-visits position
+        FilterActive, // "Filter:"
+        FilterCount, // notes in the filter
+        Group, // "Group"
         SearchTermCount, // terms of the search in the stack
-        PathOrFilter,    // the data path or the filter conditions; also the bar's hint
+        PathOrFilter, // the data path or the filter conditions; also the bar's hint
         PanelCount
     };
 

@@ -139,7 +139,7 @@ QString Workbench::helpFile() const
 {
     const QString base = settings.ProgramFolder + QStringLiteral("Folivo");
     return QFileInfo::exists(base + QStringLiteral(".DE")) ? base + QStringLiteral(".html")
-                                                             : base + QStringLiteral("-en.html");
+                                                           : base + QStringLiteral("-en.html");
 }
 
 void Workbench::showHelp(int topic)

@@ -39,8 +39,8 @@ class Workbench : public QMainWindow {
 public:
     struct Services {
         Platform *platform = nullptr; // not owned
-        Clock *clock = nullptr;       // not owned
-        QStringList arguments;        // the command line without the program name
+        Clock *clock = nullptr; // not owned
+        QStringList arguments; // the command line without the program name
     };
 
     // Builds the regions and their named widgets; the controllers come later.
@@ -88,13 +88,13 @@ public:
     QTreeWidget *TntListView2 = nullptr; // stacks list
     QTreeWidget *TntListView3 = nullptr; // tags list
     QTreeWidget *TntListView4 = nullptr; // global search list
-    QListView *VST1 = nullptr;           // notes list
+    QListView *VST1 = nullptr; // notes list
     NotesListModel *notesModel = nullptr;
-    QComboBox *TntComboBox2 = nullptr;          // search field
-    QComboBox *TnTComboBox1 = nullptr;          // global search field
+    QComboBox *TntComboBox2 = nullptr; // search field
+    QComboBox *TnTComboBox1 = nullptr; // global search field
     TTnTRichEditURL *TnTRichEditURL1 = nullptr; // editor
     TTnTRichEditURL *TnTRichEditURL2 = nullptr; // tab ruler
-    QToolBar *ToolBar1 = nullptr;               // made with the menus
+    QToolBar *ToolBar1 = nullptr; // made with the menus
     QToolBar *ToolBar2 = nullptr;
     QToolBar *ToolBar3 = nullptr;
     StatusPanels *TntStatusBar1 = nullptr;

@@ -22,7 +22,8 @@ TEST(CommandHintsTest, everyDefaultHint_givesBackItsDefaultShortcut)
         const CommandInfo *info = f.commands.info(name);
         ASSERT_NE(info, nullptr) << name.toStdString();
         const QString hint = f.commands.defaultHint(name);
-        EXPECT_EQ(CommandTable::ShortcutOfHint(hint), info->shortcut) << name.toStdString() << ": " << hint.toStdString();
+        EXPECT_EQ(CommandTable::ShortcutOfHint(hint), info->shortcut)
+            << name.toStdString() << ": " << hint.toStdString();
         if (info->shortcut.isEmpty())
             continue;
         ++withShortcut;

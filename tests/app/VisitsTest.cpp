@@ -81,7 +81,7 @@ protected:
     {
         const TForm1 &f = *h.form;
         return f.stack.StackName + QLatin1Char(':') + QString::number(f.editor.EditedNote) + QLatin1Char(':')
-               + QString::number(f.notesListCommands->selectedNote());
+            + QString::number(f.notesListCommands->selectedNote());
     }
     bool enabled(const char *name) const { return h.form->action(QString::fromLatin1(name))->isEnabled(); }
 

@@ -202,7 +202,8 @@ TEST_F(ListEditorCommandsTest, batch_savedAsSingleByteText_countGoesToItsOwner)
     writeBytes(h.home() + QStringLiteral("Folcopy.fvl"), "/a|/t/\r\n");
     writeBytes(h.home() + QStringLiteral("Folcopy.bak"), "/b\xE4|/t/\r\n");
     QList<int> counts;
-    QObject::connect(f.listEditorCommands.get(), &ListEditorCommands::batchListEdited, [&counts](int count) { counts << count; });
+    QObject::connect(f.listEditorCommands.get(), &ListEditorCommands::batchListEdited,
+                     [&counts](int count) { counts << count; });
     bool backupEnabled = false;
     run(QStringLiteral("Editbatch"), [&](TForm7 &w) {
         backupEnabled = w.ToolButton25->isEnabled();

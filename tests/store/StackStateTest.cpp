@@ -104,7 +104,7 @@ struct LockCase {
     bool previousUnlocked;
 };
 
-class StackLockTest : public StackStateTest, public ::testing::WithParamInterface<LockCase> {};
+class StackLockTest : public StackStateTest, public ::testing::WithParamInterface<LockCase> { };
 
 TEST_P(StackLockTest, adopt_locksByTheRules_andLiftsThePreviousLock)
 {

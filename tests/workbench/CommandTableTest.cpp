@@ -15,7 +15,8 @@ TEST(CommandTableTest, hint_isShortcutDashText_andFollowsAChangedShortcut)
     QObject owner;
     CommandTable t(&owner);
     QAction *picker = t.add({u"Picker1"_s, u"Picker"_s, QKeySequence(Qt::ALT | Qt::Key_P), u"Picker"_s, 9});
-    QAction *settings = t.add({u"miSaveSettings"_s, u"&Save settings"_s, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), {}, 0});
+    QAction *settings
+        = t.add({u"miSaveSettings"_s, u"&Save settings"_s, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), {}, 0});
     QAction *info = t.add({u"miInfo"_s, u"Info ..."_s, {}, {}, 0});
     EXPECT_EQ(picker->toolTip(), u"Alt+P - Picker"_s);
     EXPECT_EQ(picker->statusTip(), u"Alt+P - Picker"_s);
@@ -52,7 +53,8 @@ TEST(CommandTableTest, shortcutOfHint_isTheTextBeforeTheFirstBlank)
     for (const auto &c : cases) {
         EXPECT_EQ(CommandTable::ShortcutOfHint(QString::fromUtf8(c.hint)), c.shortcut) << c.hint;
         if (!c.shortcut.isEmpty()) { // and back again
-            EXPECT_EQ(CommandTable::HintText(c.shortcut, u"x"_s), QString::fromUtf8(c.hint).section(u' ', 0, 0) + u" - x"_s);
+            EXPECT_EQ(CommandTable::HintText(c.shortcut, u"x"_s),
+                      QString::fromUtf8(c.hint).section(u' ', 0, 0) + u" - x"_s);
         }
     }
 }

@@ -57,8 +57,7 @@ void ShellCommands::registerCommands()
     t.add({QStringLiteral("miNorMax"), tr("Maximize / minimize"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
            QString(), 0},
           [this] { miNorMaxClick(); });
-    t.add({QStringLiteral("miHilfe"), tr("Help"), QKeySequence(Qt::Key_F1), tr("Help"), 0},
-          [this] { miHilfeClick(); });
+    t.add({QStringLiteral("miHilfe"), tr("Help"), QKeySequence(Qt::Key_F1), tr("Help"), 0}, [this] { miHilfeClick(); });
     t.add({QStringLiteral("miInfo"), tr("Info ..."), QKeySequence(), QString(), 0}, [this] { miInfoClick(); });
 }
 
@@ -244,10 +243,7 @@ int ShellCommands::helpContextOfFocus() const
     return 0;
 }
 
-void ShellCommands::miHilfeClick()
-{
-    f.showHelp(helpContextOfFocus());
-}
+void ShellCommands::miHilfeClick() { f.showHelp(helpContextOfFocus()); }
 
 void ShellCommands::miInfoClick()
 {

@@ -71,7 +71,8 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
     Timer2->setSingleShot(true);
     connect(Timer2, &QTimer::timeout, this, [this] { shellCommands->miTrayHideClick(); });
 
-    connect(TntStatusBar1, &StatusPanels::doubleClicked, this, [this] { action(QStringLiteral("miReadOnly"))->trigger(); });
+    connect(TntStatusBar1, &StatusPanels::doubleClicked, this,
+            [this] { action(QStringLiteral("miReadOnly"))->trigger(); });
 }
 
 TForm1::~TForm1() = default;
@@ -91,11 +92,10 @@ void TForm1::createControllers()
     searchCommands = std::make_unique<SearchCommands>(*this);
     marksCommands = std::make_unique<MarksCommands>(*this);
     quickMenuCommands = std::make_unique<QuickMenuCommands>(*this);
-    globalSearchCommands = std::make_unique<GlobalSearchCommands>(*this, *searchCommands, *marksCommands,
-                                                                  *quickMenuCommands, *stacksListCommands,
-                                                                  *pickerCommands);
-    filterCommands = std::make_unique<FilterCommands>(*this, *searchCommands, *globalSearchCommands,
-                                                      *quickMenuCommands, *pickerCommands);
+    globalSearchCommands = std::make_unique<GlobalSearchCommands>(
+        *this, *searchCommands, *marksCommands, *quickMenuCommands, *stacksListCommands, *pickerCommands);
+    filterCommands = std::make_unique<FilterCommands>(*this, *searchCommands, *globalSearchCommands, *quickMenuCommands,
+                                                      *pickerCommands);
     tagsCommands = std::make_unique<TagsCommands>(*this, *searchCommands, *globalSearchCommands);
     noteCommands = std::make_unique<NoteCommands>(*this, *stacksListCommands, *visitsCommands);
     sortCommands = std::make_unique<SortCommands>(*this, *visitsCommands);

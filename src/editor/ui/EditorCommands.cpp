@@ -49,20 +49,19 @@ EditorCommands::EditorCommands(Workbench &workbench, VisitsCommands &visits) : f
 void EditorCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    const auto editorOnly = [this](QAction *a) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        f.TnTRichEditURL1->addAction(a);
-    };
-    editorOnly(t.add({QStringLiteral("miFindNext"), tr("Find"), QKeySequence(Qt::CTRL | Qt::Key_F), tr("Find"), 0},
-                     [this] { miFindNextClick(); }));
-    editorOnly(t.add({QStringLiteral("miNeuLaden"), tr("Reload note"), QKeySequence(Qt::CTRL | Qt::Key_U),
-                      tr("Reload note"), 0},
-                     [this] { miNeuLadenClick(); }));
-    editorOnly(t.add({QStringLiteral("miUndo1"), tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo"), 0},
-                     [this] { miUndo1Click(); }));
-    editorOnly(t.add({QStringLiteral("Show1"), tr("Special characters"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-                      tr("Special characters"), 0},
-                     [this] { Show1Click(); }));
+    t.addIn(f.TnTRichEditURL1,
+            {QStringLiteral("miFindNext"), tr("Find"), QKeySequence(Qt::CTRL | Qt::Key_F), tr("Find"), 0},
+            [this] { miFindNextClick(); });
+    t.addIn(f.TnTRichEditURL1,
+            {QStringLiteral("miNeuLaden"), tr("Reload note"), QKeySequence(Qt::CTRL | Qt::Key_U), tr("Reload note"), 0},
+            [this] { miNeuLadenClick(); });
+    t.addIn(f.TnTRichEditURL1,
+            {QStringLiteral("miUndo1"), tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), tr("Undo"), 0},
+            [this] { miUndo1Click(); });
+    t.addIn(f.TnTRichEditURL1,
+            {QStringLiteral("Show1"), tr("Special characters"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+             tr("Special characters"), 0},
+            [this] { Show1Click(); });
 }
 
 bool EditorCommands::setting(const char *key) const
@@ -75,7 +74,8 @@ int EditorCommands::lineCount() const { return f.TnTRichEditURL1->document()->bl
 void EditorCommands::showCaretPosition()
 {
     const QTextCursor c = f.TnTRichEditURL1->textCursor();
-    f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified, QStringLiteral("%1 : %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    f.TntStatusBar1->setPanel(StatusPanels::CaretOrModified,
+                              QStringLiteral("%1 : %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
 }
 
 void EditorCommands::replaceTextQuietly(const QString &text)

@@ -64,8 +64,7 @@ PickerCommands::~PickerCommands() = default;
 void PickerCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({u"Picker1"_s, tr("Picker"), QKeySequence(Qt::ALT | Qt::Key_P), tr("Picker"), 9},
-          [this] { Picker1Click(); });
+    t.add({u"Picker1"_s, tr("Picker"), QKeySequence(Qt::ALT | Qt::Key_P), tr("Picker"), 9}, [this] { Picker1Click(); });
     t.alias(u"ToolButton31"_s, u"Picker1"_s);
     t.add({u"miClipboard"_s, tr("Clipboard"), QKeySequence(Qt::ALT | Qt::Key_C), tr("Clipboard"), 9},
           [this] { miClipboardClick(); });
@@ -83,19 +82,17 @@ void PickerCommands::registerCommands()
           [this] { miEditPickClick(); });
 
     // the editor's own keys: they act only while the editor has the focus
-    const auto editorOnly = [this](QAction *a) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        f.TnTRichEditURL1->addAction(a);
-    };
-    editorOnly(t.add({u"miTexttoPicker"_s, tr("to &Picker"), QKeySequence(Qt::CTRL | Qt::Key_P), QString(), 0},
-                     [this] { miTexttoPickerClick(); }));
-    editorOnly(t.add({u"miCut1"_s, tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), QString(), 0}, [this] { miCut1Click(); }));
-    editorOnly(t.add({u"miCopy1"_s, tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), QString(), 0},
-                     [this] { miCopy1Click(); }));
-    editorOnly(t.add({u"miPaste1"_s, tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), QString(), 0},
-                     [this] { miPaste1Click(); }));
-    editorOnly(t.add({u"miCopyA"_s, tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), QString(), 0},
-                     [this] { miCopyAClick(); }));
+    t.addIn(f.TnTRichEditURL1,
+            {u"miTexttoPicker"_s, tr("to &Picker"), QKeySequence(Qt::CTRL | Qt::Key_P), QString(), 0},
+            [this] { miTexttoPickerClick(); });
+    t.addIn(f.TnTRichEditURL1, {u"miCut1"_s, tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), QString(), 0},
+            [this] { miCut1Click(); });
+    t.addIn(f.TnTRichEditURL1, {u"miCopy1"_s, tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), QString(), 0},
+            [this] { miCopy1Click(); });
+    t.addIn(f.TnTRichEditURL1, {u"miPaste1"_s, tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), QString(), 0},
+            [this] { miPaste1Click(); });
+    t.addIn(f.TnTRichEditURL1, {u"miCopyA"_s, tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), QString(), 0},
+            [this] { miCopyAClick(); });
     f.TnTRichEditURL1->installEventFilter(this);
 
     // the picker window lives as long as the main window
@@ -317,9 +314,9 @@ void PickerCommands::miEditPickClick()
 {
     f.noteEditor().storeEditor();
     savePickerList();
-    m_listEditor.EditList(TForm7::PickerMode, tr("Picker - Exit with Esc / Ctrl+W/H"), pickerFile(), [this](TForm7 &form) {
-        form.onSaved = [this](const QStringList &lines) { takePickerLines(lines); };
-    });
+    m_listEditor.EditList(
+        TForm7::PickerMode, tr("Picker - Exit with Esc / Ctrl+W/H"), pickerFile(),
+        [this](TForm7 &form) { form.onSaved = [this](const QStringList &lines) { takePickerLines(lines); }; });
 }
 
 // ---------------------------------------------------------------- calendar

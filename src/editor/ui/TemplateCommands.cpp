@@ -72,27 +72,22 @@ void TemplateCommands::registerCommands()
 
     f.addAction(t.add({u"TemplatesKey"_s, tr("Templates"), QKeySequence(Qt::Key_F6), tr("Templates"), 0},
                       [this] { templatesKeyClick(); }));
-    t.add({u"miEditTempl"_s, tr("Templates"), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_T),
-           tr("Templates editor"), 0},
+    t.add({u"miEditTempl"_s, tr("Templates"), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_T), tr("Templates editor"), 0},
           [this] { miEditTemplClick(); });
 
     // the editor's own commands: their keys work only in the editor
-    const auto editorOnly = [this](QAction *a) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        f.TnTRichEditURL1->addAction(a);
-    };
-    editorOnly(t.add({u"miDatum"_s, tr("Date"), QKeySequence(Qt::CTRL | Qt::Key_D), tr("Date"), 0},
-                     [this] { miDatumClick(); }));
-    editorOnly(t.add({u"miZeit"_s, tr("Time"), QKeySequence(Qt::CTRL | Qt::Key_T), tr("Time"), 0},
-                     [this] { miZeitClick(); }));
-    editorOnly(t.add({u"miCounter"_s, tr("Counter"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Counter"), 0},
-                     [this] { miCounterClick(); }));
-    editorOnly(t.add({u"miCounterdaily"_s, tr("Counter (daily)"), QKeySequence(Qt::ALT | Qt::Key_N),
-                      tr("Counter (daily)"), 0},
-                     [this] { miCounterdailyClick(); }));
-    editorOnly(t.add({u"miTexttotempl"_s, tr("to &Templates"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                      tr("to Templates"), 0},
-                     [this] { miTexttotemplClick(); }));
+    t.addIn(f.TnTRichEditURL1, {u"miDatum"_s, tr("Date"), QKeySequence(Qt::CTRL | Qt::Key_D), tr("Date"), 0},
+            [this] { miDatumClick(); });
+    t.addIn(f.TnTRichEditURL1, {u"miZeit"_s, tr("Time"), QKeySequence(Qt::CTRL | Qt::Key_T), tr("Time"), 0},
+            [this] { miZeitClick(); });
+    t.addIn(f.TnTRichEditURL1, {u"miCounter"_s, tr("Counter"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Counter"), 0},
+            [this] { miCounterClick(); });
+    t.addIn(f.TnTRichEditURL1,
+            {u"miCounterdaily"_s, tr("Counter (daily)"), QKeySequence(Qt::ALT | Qt::Key_N), tr("Counter (daily)"), 0},
+            [this] { miCounterdailyClick(); });
+    t.addIn(f.TnTRichEditURL1,
+            {u"miTexttotempl"_s, tr("to &Templates"), QKeySequence(Qt::CTRL | Qt::Key_M), tr("to Templates"), 0},
+            [this] { miTexttotemplClick(); });
 
     // the counter entries of the menu bar, shown by the view options
     t.add({u"countA"_s, QString(), QKeySequence(), tr("Counter"), 0})->setVisible(false);

@@ -58,20 +58,18 @@ void LinkCommands::registerCommands()
         ->setEnabled(false);
     t.addCheckable({u"miOnline"_s, tr("&Online search exactly"), QKeySequence(), QString(), 0});
 
-    const auto editorOnly = [this](QAction *a) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        f.TnTRichEditURL1->addAction(a);
-    };
-    editorOnly(t.add({u"miCopyPath"_s, tr("Copy file link"), QKeySequence(Qt::CTRL | Qt::Key_E), QString(), 0},
-                     [this] { miCopyPathClick(); }));
-    editorOnly(t.add({u"Openwith1"_s, tr("Open with"), QKeySequence(Qt::CTRL | Qt::Key_W), QString(), 0},
-                     [this] { Openwith1Click(); }));
+    t.addIn(f.TnTRichEditURL1,
+            {u"miCopyPath"_s, tr("Copy file link"), QKeySequence(Qt::CTRL | Qt::Key_E), QString(), 0},
+            [this] { miCopyPathClick(); });
+    t.addIn(f.TnTRichEditURL1, {u"Openwith1"_s, tr("Open with"), QKeySequence(Qt::CTRL | Qt::Key_W), QString(), 0},
+            [this] { Openwith1Click(); });
     const char *const names[] = {"miOnlineSearch1", "miOnlineSearch2", "miOnlinesearch3", "miOnlinesearch4"};
     const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
     for (int i = 0; i < 4; ++i) {
-        editorOnly(t.add({QString::fromLatin1(names[i]), tr("to Online search %1").arg(i + 1),
-                          QKeySequence(Qt::CTRL | keys[i]), QString(), 0},
-                         [this, i] { miOnlineSearchClick(i + 1); }));
+        t.addIn(f.TnTRichEditURL1,
+                {QString::fromLatin1(names[i]), tr("to Online search %1").arg(i + 1), QKeySequence(Qt::CTRL | keys[i]),
+                 QString(), 0},
+                [this, i] { miOnlineSearchClick(i + 1); });
     }
 }
 

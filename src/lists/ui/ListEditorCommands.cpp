@@ -27,7 +27,7 @@ const QString kBatchCopier = u"folcopy"_s;
 constexpr int kHelpTopic = 12;
 } // namespace
 
-ListEditorCommands::ListEditorCommands(Workbench &workbench) : f(workbench) {}
+ListEditorCommands::ListEditorCommands(Workbench &workbench) : f(workbench) { }
 
 void ListEditorCommands::showBatchCount(int count)
 {

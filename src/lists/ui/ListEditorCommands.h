@@ -49,9 +49,9 @@ signals:
     void quickListOpening(bool links);
     // After it closed: its menu is built again.
     void quickListEdited(bool links);
-    void macrosEdited();         // the Macros menu is cleared or built again
-    void userMenuEdited();       // the User menu is built again
-    void openWithEdited();       // the open-with list is read again
+    void macrosEdited(); // the Macros menu is cleared or built again
+    void userMenuEdited(); // the User menu is built again
+    void openWithEdited(); // the open-with list is read again
     void autoCorrectionEdited(); // the auto correction rules are read again
     // The batch list now holds count lines (0: the file was deleted).
     void batchListEdited(int count);

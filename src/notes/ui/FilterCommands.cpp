@@ -89,27 +89,27 @@ void FilterCommands::registerCommands()
 
     // keys that mean something else in the editor and the search field work
     // only in the notes list
-    const auto listOnly = [this](QAction *a) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        f.VST1->addAction(a);
-    };
-    listOnly(t.add({QStringLiteral("exFilter1"), tr("&Into filter"), QKeySequence(Qt::Key_Left), tr("Into filter"), 0},
-                   [this] { miInFilterClick(); }));
-    listOnly(t.add({QStringLiteral("inFilter1"), tr("&Out of filter"), QKeySequence(Qt::Key_Right),
-                    tr("Out of filter"), 0},
-                   [this] { miExFilterClick(); }));
-    listOnly(t.add({QStringLiteral("miFilterlink1"), tr("to &Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                    tr("Search as a link to the clipboard"), 0},
-                   [this] { miFilterlink1Click(); }));
-    listOnly(t.add({QStringLiteral("miQuickLinks"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                    tr("Search to the links"), 0},
-                   [this] { miQuickLinksClick(); }));
-    listOnly(t.add({QStringLiteral("miQuickFilters"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                    tr("Search to the filters"), 0},
-                   [this] { miQuickFiltersClick(); }));
-    listOnly(t.add({QStringLiteral("miGlobalsearch1"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                    tr("Search to the global search"), 0},
-                   [this] { miGlobalsearch1Click(); }));
+    t.addIn(f.VST1, {QStringLiteral("exFilter1"), tr("&Into filter"), QKeySequence(Qt::Key_Left), tr("Into filter"), 0},
+            [this] { miInFilterClick(); });
+    t.addIn(f.VST1,
+            {QStringLiteral("inFilter1"), tr("&Out of filter"), QKeySequence(Qt::Key_Right), tr("Out of filter"), 0},
+            [this] { miExFilterClick(); });
+    t.addIn(f.VST1,
+            {QStringLiteral("miFilterlink1"), tr("to &Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             tr("Search as a link to the clipboard"), 0},
+            [this] { miFilterlink1Click(); });
+    t.addIn(f.VST1,
+            {QStringLiteral("miQuickLinks"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
+             tr("Search to the links"), 0},
+            [this] { miQuickLinksClick(); });
+    t.addIn(f.VST1,
+            {QStringLiteral("miQuickFilters"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
+             tr("Search to the filters"), 0},
+            [this] { miQuickFiltersClick(); });
+    t.addIn(f.VST1,
+            {QStringLiteral("miGlobalsearch1"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
+             tr("Search to the global search"), 0},
+            [this] { miGlobalsearch1Click(); });
 
     const QStyle *style = QApplication::style();
     f.action(QStringLiteral("miFilter"))->setIcon(style->standardIcon(QStyle::SP_FileDialogContentsView));

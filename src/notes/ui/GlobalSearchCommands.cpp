@@ -82,9 +82,9 @@ void GlobalSearchCommands::registerCommands()
 {
     CommandTable &t = f.commands;
     const auto fieldKey = [](QAction *a) { a->setShortcutContext(Qt::WidgetShortcut); };
-    fieldKey(t.add({QStringLiteral("Openstack1"), tr("Global search"), QKeySequence(Qt::Key_Return),
-                    tr("Global search"), 0},
-                   [this] { ToolButton8Click(); }));
+    fieldKey(
+        t.add({QStringLiteral("Openstack1"), tr("Global search"), QKeySequence(Qt::Key_Return), tr("Global search"), 0},
+              [this] { ToolButton8Click(); }));
     t.alias(QStringLiteral("ToolButton8"), QStringLiteral("Openstack1"));
     fieldKey(t.add({QStringLiteral("ANDsearch1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return),
                     tr("Global AND search"), 0},
@@ -114,8 +114,8 @@ void GlobalSearchCommands::registerCommands()
     QAction *quickLink = t.add({QStringLiteral("miQuickLinksG"), tr("to &Links"), QKeySequence(Qt::CTRL | Qt::Key_L),
                                 tr("Global search to the links"), 0},
                                [this] { miQuickLinksGClick(); });
-    QAction *quickFilter = t.add({QStringLiteral("miQuickFiltersG"), tr("to &Filters"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                                  tr("Global search to the filters"), 0},
+    QAction *quickFilter = t.add({QStringLiteral("miQuickFiltersG"), tr("to &Filters"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_F), tr("Global search to the filters"), 0},
                                  [this] { miQuickFiltersGClick(); });
     QAction *single = t.addCheckable({QStringLiteral("sc4"), tr("Single click"), QKeySequence(), QString(), 0}, [this] {
         f.settings.setFlag(QStringLiteral("Window"), QStringLiteral("sc4"), f.action(QStringLiteral("sc4"))->isChecked());
@@ -130,22 +130,23 @@ void GlobalSearchCommands::registerCommands()
                                    QKeySequence(Qt::CTRL | Qt::Key_H), tr("Clear search history"), 0},
                                   [this] { Clearsearchhistory1Click(); });
     // editor popup and search field popup
-    QAction *toGlobal = t.add({QStringLiteral("miGlobalSearch0"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                               tr("Selection to the global search"), 0},
+    QAction *toGlobal = t.add({QStringLiteral("miGlobalSearch0"), tr("to &Global search"),
+                               QKeySequence(Qt::CTRL | Qt::Key_G), tr("Selection to the global search"), 0},
                               [this] { miGlobalSearch0Click(false); });
-    QAction *toGlobalAnd = t.add({QStringLiteral("toGlobalAND1"), tr("to Gl&obal (AND)"), QKeySequence(Qt::ALT | Qt::Key_G),
-                                  tr("Selection to the global AND search"), 0},
+    QAction *toGlobalAnd = t.add({QStringLiteral("toGlobalAND1"), tr("to Gl&obal (AND)"),
+                                  QKeySequence(Qt::ALT | Qt::Key_G), tr("Selection to the global AND search"), 0},
                                  [this] { miGlobalSearch0Click(true); });
     for (QAction *a : {toGlobal, toGlobalAnd}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         f.TnTRichEditURL1->addAction(a);
     }
-    QAction *fieldToGlobal = t.add({QStringLiteral("miGlobalsearch4"), tr("to &Global search"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                    tr("Search text to the global search"), 0},
+    QAction *fieldToGlobal = t.add({QStringLiteral("miGlobalsearch4"), tr("to &Global search"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_G), tr("Search text to the global search"), 0},
                                    [this] { miGlobalsearch4Click(false); });
-    QAction *fieldToGlobalAnd = t.add({QStringLiteral("toGlobalsearch1"), tr("to Gl&obal search (AND)"),
-                                       QKeySequence(Qt::ALT | Qt::Key_G), tr("Search text to the global AND search"), 0},
-                                      [this] { miGlobalsearch4Click(true); });
+    QAction *fieldToGlobalAnd
+        = t.add({QStringLiteral("toGlobalsearch1"), tr("to Gl&obal search (AND)"), QKeySequence(Qt::ALT | Qt::Key_G),
+                 tr("Search text to the global AND search"), 0},
+                [this] { miGlobalsearch4Click(true); });
     for (QAction *a : {fieldToGlobal, fieldToGlobalAnd}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         f.TntComboBox2->addAction(a);
@@ -213,7 +214,6 @@ void GlobalSearchCommands::registerCommands()
         button->setDefaultAction(a);
         f.ToolBar3->addWidget(button);
     }
-
 }
 
 // ------------------------------------------------------------------ helpers
@@ -263,6 +263,21 @@ QTreeWidgetItem *GlobalSearchCommands::addRow(const QString &name, const QString
 
 void GlobalSearchCommands::showCounts(const QList<GlobalStackCount> &counts, bool andSearch)
 {
+    QTreeWidgetItem *total = showRows(counts, kTotal);
+    if (!total)
+        return;
+    if (andSearch) {
+        addRow(QString(), QString(), QString());
+        for (const QString &term : std::as_const(GlobalTerms))
+            addRow(term, QString(), kPlus);
+    }
+    f.TntListView4->scrollToItem(total);
+    f.TntListView4->setCurrentItem(total);
+    f.TntListView4->setFocus();
+}
+
+QTreeWidgetItem *GlobalSearchCommands::showRows(const QList<GlobalStackCount> &counts, const QString &totalLabel)
+{
     qint64 hits = 0;
     qint64 notes = 0;
     for (const GlobalStackCount &c : counts) {
@@ -273,17 +288,9 @@ void GlobalSearchCommands::showCounts(const QList<GlobalStackCount> &counts, boo
         notes += c.notes;
     }
     if (hits == 0)
-        return;
+        return nullptr;
     addRow(QString(), QString(), QString());
-    QTreeWidgetItem *total = addRow(kTotal, FormatCount(hits), FormatCount(notes));
-    if (andSearch) {
-        addRow(QString(), QString(), QString());
-        for (const QString &term : std::as_const(GlobalTerms))
-            addRow(term, QString(), kPlus);
-    }
-    f.TntListView4->scrollToItem(total);
-    f.TntListView4->setCurrentItem(total);
-    f.TntListView4->setFocus();
+    return addRow(totalLabel, FormatCount(hits), FormatCount(notes));
 }
 
 void GlobalSearchCommands::showNotFound()
@@ -473,18 +480,7 @@ void GlobalSearchCommands::miGlobalalarmClick()
         const WaitCursor wait;
         counts = engine.countWith(f.settings.DataFolder, names, countDueNotes);
     }
-    qint64 due = 0;
-    qint64 notes = 0;
-    for (const GlobalStackCount &c : counts) {
-        if (c.hits <= 0)
-            continue;
-        addRow(c.name, FormatCount(qint64(c.hits)), FormatCount(qint64(c.notes)));
-        due += c.hits;
-        notes += c.notes;
-    }
-    if (due > 0) {
-        addRow(QString(), QString(), QString());
-        QTreeWidgetItem *last = addRow(kAlarm, FormatCount(due), FormatCount(notes));
+    if (QTreeWidgetItem *last = showRows(counts, kAlarm)) {
         alarmShown = true;
         f.TntListView4->scrollToItem(last);
         f.TntListView4->setCurrentItem(last);

@@ -86,6 +86,9 @@ private:
     QStringList stacksToSearch() const;
     QStringList resultStacks() const;
     void showCounts(const QList<GlobalStackCount> &counts, bool andSearch);
+    // A row per stack with hits, an empty row and the total; nullptr (and no
+    // rows) when nothing was found.
+    QTreeWidgetItem *showRows(const QList<GlobalStackCount> &counts, const QString &totalLabel);
     QTreeWidgetItem *addRow(const QString &name, const QString &found, const QString &of);
     void showNotFound();
     void showTermCount();

@@ -24,12 +24,12 @@ namespace folivo {
 class KeyDialog : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit *Edit1 = nullptr;           // the symbol, lower case
-    QLineEdit *Edit2 = nullptr;           // the depth (sort) or the value (compare)
+    QLineEdit *Edit1 = nullptr; // the symbol, lower case
+    QLineEdit *Edit2 = nullptr; // the depth (sort) or the value (compare)
     QRadioButton *RadioButton1 = nullptr; // "alphanumeric"
     QRadioButton *RadioButton2 = nullptr; // "numeric"
     QRadioButton *RadioButton3 = nullptr; // "by date"
-    QCheckBox *CheckBox1 = nullptr;       // the direction
+    QCheckBox *CheckBox1 = nullptr; // the direction
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *helpButton = nullptr;
@@ -47,9 +47,9 @@ protected:
         QString objectName;
         QString title;
         QString symbolPrompt; // above the symbol field
-        QString direction;    // the check box
-        QString otherwise;    // beside it, below
-        QString valuePrompt;  // above the second field
+        QString direction; // the check box
+        QString otherwise; // beside it, below
+        QString valuePrompt; // above the second field
     };
     KeyDialog(const Texts &texts, QWidget *parent);
 

@@ -46,7 +46,7 @@ MarkSettings CurrentMarkSettings(const Settings &s)
     return marks;
 }
 
-MarksCommands::MarksCommands(Workbench &workbench) : f(workbench) {}
+MarksCommands::MarksCommands(Workbench &workbench) : f(workbench) { }
 
 void MarksCommands::registerCommands()
 {

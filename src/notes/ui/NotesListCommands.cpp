@@ -165,8 +165,9 @@ void NotesListCommands::updateFilterDisplay()
         menuEntry->setVisible(place == 1);
     }
     if (d.statusIsHint)
-        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, (f.openStack().TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
-                                          + f.stack.StackFolder);
+        f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter,
+                                  (f.openStack().TemporaryStack() ? QStringLiteral(" TEMP  -  ") : QStringLiteral(" "))
+                                      + f.stack.StackFolder);
     else
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, d.statusText);
 

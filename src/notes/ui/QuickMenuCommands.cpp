@@ -15,7 +15,7 @@ const QString kAddedToLinks = QStringLiteral("Search added to the links !\r\n\r\
 const QString kAddedToFilters = QStringLiteral("Search added to the filters !\r\n\r\nEdit now ?");
 } // namespace
 
-QuickMenuCommands::QuickMenuCommands(Workbench &workbench) : f(workbench) {}
+QuickMenuCommands::QuickMenuCommands(Workbench &workbench) : f(workbench) { }
 
 QMenu *QuickMenuCommands::menu(bool links) const
 {
@@ -28,7 +28,8 @@ void QuickMenuCommands::addEntry(bool links, const QString &entry)
     if (!AppendUniqueEntry(list, entry))
         return;
     (links ? quickLinksChanged : quickFiltersChanged) = true;
-    if (ShowDialog(kConfirmation, links ? kAddedToLinks : kAddedToFilters, QStringLiteral("1")) == QStringLiteral("1")) {
+    if (ShowDialog(kConfirmation, links ? kAddedToLinks : kAddedToFilters, QStringLiteral("1"))
+        == QStringLiteral("1")) {
         if (editQuickList)
             editQuickList(links);
         return;

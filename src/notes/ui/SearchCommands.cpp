@@ -27,7 +27,7 @@ const QString kLocal = QStringLiteral("Local");
 
 } // namespace
 
-SearchCommands::SearchCommands(Workbench &workbench) : SearchCommandsBase(workbench) {}
+SearchCommands::SearchCommands(Workbench &workbench) : SearchCommandsBase(workbench) { }
 
 void SearchCommands::registerCommands()
 {
@@ -39,9 +39,9 @@ void SearchCommands::registerCommands()
                     tr("Search in the stack"), 0},
                    [this] { ToolButton2Click(); }));
     t.alias(QStringLiteral("ToolButton2"), QStringLiteral("Searchnotes1"));
-    fieldKey(t.add({QStringLiteral("SearchAND1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                    tr("AND search"), 0},
-                   [this] { ToolButton67Click(); }));
+    fieldKey(t.add(
+        {QStringLiteral("SearchAND1"), tr("AND search"), QKeySequence(Qt::CTRL | Qt::Key_Return), tr("AND search"), 0},
+        [this] { ToolButton67Click(); }));
     t.alias(QStringLiteral("ToolButton67"), QStringLiteral("SearchAND1"));
     fieldKey(t.add({QStringLiteral("DelAND1"), tr("Remove last AND"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
                     tr("Remove last AND"), 0},
@@ -62,10 +62,11 @@ void SearchCommands::registerCommands()
                             [this] { miNumberSearchClick(); });
     number->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(number);
-    t.addCheckable({QStringLiteral("miSwitchAutoReduction"), tr("Auto reduction (temp)"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                    tr("Auto reduction (temp)"), 0},
+    t.addCheckable({QStringLiteral("miSwitchAutoReduction"), tr("Auto reduction (temp)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_R), tr("Auto reduction (temp)"), 0},
                    [this] { miSwitchAutoReductionClick(); });
-    t.add({QStringLiteral("miClearSearch"), tr("Clear search"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Clear search"), 0},
+    t.add({QStringLiteral("miClearSearch"), tr("Clear search"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Clear search"),
+           0},
           [this] { miClearSearchClick(); });
     t.alias(QStringLiteral("ClearsearchF4"), QStringLiteral("miClearSearch"));
     QAction *clearHistory = t.add({QStringLiteral("Clearsearchhistory2"), tr("Clear search history"),
@@ -73,14 +74,15 @@ void SearchCommands::registerCommands()
                                   [this] { Clearsearchhistory2Click(); });
     clearHistory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     f.TntComboBox2->addAction(clearHistory);
-    t.add({QStringLiteral("misuch"), tr("Search"), QKeySequence(Qt::Key_F4), tr("Search"), 0}, [this] { misuchClick(); });
+    t.add({QStringLiteral("misuch"), tr("Search"), QKeySequence(Qt::Key_F4), tr("Search"), 0},
+          [this] { misuchClick(); });
 
     // the editor's popup and the global field's popup
     QAction *toSearch = t.add({QStringLiteral("miStapelSuch"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
                                tr("Selection to the search"), 0},
                               [this] { miStapelSuchClick(false); });
-    QAction *toSearchAnd = t.add({QStringLiteral("toSearchAND1"), tr("to S&earch (AND)"), QKeySequence(Qt::ALT | Qt::Key_S),
-                                  tr("Selection to the AND search"), 0},
+    QAction *toSearchAnd = t.add({QStringLiteral("toSearchAND1"), tr("to S&earch (AND)"),
+                                  QKeySequence(Qt::ALT | Qt::Key_S), tr("Selection to the AND search"), 0},
                                  [this] { miStapelSuchClick(true); });
     for (QAction *a : {toSearch, toSearchAnd}) {
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -89,9 +91,10 @@ void SearchCommands::registerCommands()
     QAction *globalToSearch = t.add({QStringLiteral("toSearch1"), tr("to &Search"), QKeySequence(Qt::CTRL | Qt::Key_S),
                                      tr("Global search text to the search"), 0},
                                     [this] { toSearch1Click(false); });
-    QAction *globalToSearchAnd = t.add({QStringLiteral("toSearchAND2"), tr("to Se&arch (AND)"),
-                                        QKeySequence(Qt::ALT | Qt::Key_S), tr("Global search text to the AND search"), 0},
-                                       [this] { toSearch1Click(true); });
+    QAction *globalToSearchAnd
+        = t.add({QStringLiteral("toSearchAND2"), tr("to Se&arch (AND)"), QKeySequence(Qt::ALT | Qt::Key_S),
+                 tr("Global search text to the AND search"), 0},
+                [this] { toSearch1Click(true); });
     for (QAction *a : {globalToSearch, globalToSearchAnd}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         f.TnTComboBox1->addAction(a);
@@ -114,8 +117,8 @@ void SearchCommands::registerCommands()
     f.TntComboBox2->setToolTip(tr("Search"));
     MakeLowerCaseField(f.TntComboBox2);
     installFieldKeys(
-        f.TntComboBox2, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); }, [this] { ToolButton71Click(); },
-        [this] { miClearSearchClick(); });
+        f.TntComboBox2, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); },
+        [this] { ToolButton71Click(); }, [this] { miClearSearchClick(); });
 
     // the buttons beside the field
     const QStyle *style = QApplication::style();
@@ -424,10 +427,7 @@ void SearchCommands::miClearSearchClick()
     showTermCount();
 }
 
-void SearchCommands::Clearsearchhistory2Click()
-{
-    clearFieldHistory(f.TntComboBox2, history[SearchHistory::Search]);
-}
+void SearchCommands::Clearsearchhistory2Click() { clearFieldHistory(f.TntComboBox2, history[SearchHistory::Search]); }
 
 void SearchCommands::misuchClick()
 {

@@ -37,8 +37,8 @@ class FieldKeys final : public QObject {
 public:
     FieldKeys(QObject *parent, std::function<void()> search, std::function<void()> andSearch,
               std::function<void()> removeLast, std::function<void()> escape, std::function<void()> clear)
-        : QObject(parent), m_search(std::move(search)), m_and(std::move(andSearch)), m_removeLast(std::move(removeLast)),
-          m_escape(std::move(escape)), m_clear(std::move(clear))
+        : QObject(parent), m_search(std::move(search)), m_and(std::move(andSearch)),
+          m_removeLast(std::move(removeLast)), m_escape(std::move(escape)), m_clear(std::move(clear))
     {
     }
 
@@ -84,7 +84,7 @@ void MakeLowerCaseField(QComboBox *field)
     field->setInsertPolicy(QComboBox::NoInsert);
 }
 
-SearchCommandsBase::SearchCommandsBase(Workbench &workbench) : f(workbench) {}
+SearchCommandsBase::SearchCommandsBase(Workbench &workbench) : f(workbench) { }
 
 SearchMarkers SearchCommandsBase::markers() const
 {
@@ -106,7 +106,10 @@ SearchMarkers SearchCommandsBase::markers() const
 
 QString SearchCommandsBase::linkDelimiter() const { return QString(markers().linkDelimiter()); }
 
-QString SearchCommandsBase::SplitIntoTerms(const QString &text) const { return folivo::SplitIntoTerms(text, markers()); }
+QString SearchCommandsBase::SplitIntoTerms(const QString &text) const
+{
+    return folivo::SplitIntoTerms(text, markers());
+}
 
 bool SearchCommandsBase::viewOption(const char *key) const
 {
@@ -117,8 +120,9 @@ void SearchCommandsBase::installFieldKeys(QComboBox *field, std::function<void()
                                           std::function<void()> andSearch, std::function<void()> removeLast,
                                           std::function<void()> clear)
 {
-    auto *keys = new FieldKeys(this, std::move(search), std::move(andSearch), std::move(removeLast),
-                               [this] { f.VST1->setFocus(); }, std::move(clear));
+    auto *keys = new FieldKeys(
+        this, std::move(search), std::move(andSearch), std::move(removeLast), [this] { f.VST1->setFocus(); },
+        std::move(clear));
     field->installEventFilter(keys);
     if (field->lineEdit())
         field->lineEdit()->installEventFilter(keys);
@@ -202,8 +206,8 @@ void SearchCommandsBase::searchSelection(QComboBox *field, const std::function<v
 QWidget *SearchCommandsBase::focusedControl() const
 {
     QWidget *focus = QApplication::focusWidget();
-    for (QWidget *w : std::initializer_list<QWidget *>{f.TnTRichEditURL1, f.TntListView3, f.TnTComboBox1, f.TntComboBox2,
-                                                       f.VST1, f.TntListView4, f.TntListView2}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{f.TnTRichEditURL1, f.TntListView3, f.TnTComboBox1,
+                                                       f.TntComboBox2, f.VST1, f.TntListView4, f.TntListView2}) {
         if (focus && (focus == w || w->isAncestorOf(focus)))
             return w;
     }

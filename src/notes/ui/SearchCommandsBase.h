@@ -61,8 +61,7 @@ protected:
     // selection is one term, else it is split into terms (at most 20). A
     // bookmark mark at the start of the note is no part of it. Nothing without
     // a selection in the focused editor.
-    void searchSelection(QComboBox *field, const std::function<void()> &runFirst,
-                         const std::function<void()> &runAnd);
+    void searchSelection(QComboBox *field, const std::function<void()> &runFirst, const std::function<void()> &runAnd);
 
     // The control of the main window that has the focus: one of its lists,
     // fields or the editor; nullptr for any other.

@@ -68,11 +68,10 @@ ReplaceCommands::~ReplaceCommands() = default;
 void ReplaceCommands::registerCommands()
 {
     CommandTable &t = f.commands;
-    t.add({u"miReplace"_s, tr("&Replace"), QKeySequence(Qt::Key_F12), tr("Replace"), 8},
-          [this] { ReplaceCommand(); });
+    t.add({u"miReplace"_s, tr("&Replace"), QKeySequence(Qt::Key_F12), tr("Replace"), 8}, [this] { ReplaceCommand(); });
     t.alias(u"ToolButton51"_s, u"miReplace"_s);
-    t.add({u"miReplaceFile"_s, tr("Replace from file"), QKeySequence(Qt::SHIFT | Qt::Key_F12),
-           tr("Replace from file"), 8},
+    t.add({u"miReplaceFile"_s, tr("Replace from file"), QKeySequence(Qt::SHIFT | Qt::Key_F12), tr("Replace from file"),
+           8},
           [this] { miReplaceFileClick(); });
     f.action(u"miReplace"_s)->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     m_dialog->setHelpKey(f.helpKey());
@@ -96,9 +95,7 @@ CounterText ReplaceCommands::counterText(const CounterPlaceholder &counter, Loca
     case CounterPlaceholder::Global:
     case CounterPlaceholder::Daily:
         // the shared placeholder grammar advances the stored counters
-        return [this, placeholder = counter.placeholder] {
-            return m_templates.ExpandPlaceholders(placeholder);
-        };
+        return [this, placeholder = counter.placeholder] { return m_templates.ExpandPlaceholders(placeholder); };
     }
     return {};
 }

@@ -25,7 +25,7 @@ const QString kNotCreated = u"The directory  '%s'  could not be created !"_s;
 void pumpMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 } // namespace
 
-BackupCommands::BackupCommands(Workbench &workbench) : f(workbench) {}
+BackupCommands::BackupCommands(Workbench &workbench) : f(workbench) { }
 
 void BackupCommands::registerCommands()
 {

@@ -90,10 +90,7 @@ bool StackCommands::TemporaryStack() const { return f.stack.IsTemporary(lockRule
 
 bool StackCommands::readOnlyTemp() const { return f.action(QStringLiteral("miReadOnly"))->isChecked(); }
 
-bool StackCommands::IsStackLockedByName(const QString &name) const
-{
-    return f.stack.IsLockedByName(name, lockRules());
-}
+bool StackCommands::IsStackLockedByName(const QString &name) const { return f.stack.IsLockedByName(name, lockRules()); }
 
 bool StackCommands::OpenStack(const QString &path, int noteIndex)
 {
@@ -167,10 +164,7 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     return true;
 }
 
-bool StackCommands::IsStackLockedByPath(const QString &path) const
-{
-    return f.stack.IsLockedByPath(path, lockRules());
-}
+bool StackCommands::IsStackLockedByPath(const QString &path) const { return f.stack.IsLockedByPath(path, lockRules()); }
 
 void StackCommands::ShowStackLocked(const QString &nameOrPath)
 {
@@ -245,7 +239,8 @@ void StackCommands::ShowNote(int noteIndex)
         f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
     }
     f.TnTRichEditURL1->setTextCursor(cursor);
-    f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
+    f.TntStatusBar1->setPanel(StatusPanels::NoteLines,
+                              FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
     f.VST1->setFocus();
 }
 
