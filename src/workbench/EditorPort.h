@@ -25,6 +25,8 @@ public:
     // The note being edited is written back, then the empty editor takes the
     // focus for a new note.
     virtual void startNewNote() = 0;
+    // The caret to the start of the note, nothing selected.
+    virtual void caretToStart() = 0;
 
 protected:
     ~EditorPort() = default;

@@ -353,6 +353,13 @@ void EditorCommands::Show1Click()
     f.editor.SpecialCharsShown = show;
 }
 
+void EditorCommands::caretToStart()
+{
+    QTextCursor cursor = f.TnTRichEditURL1->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    f.TnTRichEditURL1->setTextCursor(cursor);
+}
+
 void EditorCommands::storeEditor()
 {
     f.VST1->setFocus();

@@ -27,6 +27,7 @@ public:
     void insertAtCaret(const QString &text) override;
     void findNext() override { miFindNextClick(); }
     void startNewNote() override;
+    void caretToStart() override;
 
     // The first change after entering: the note counts as changed.
     void editorChange();

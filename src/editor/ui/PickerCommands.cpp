@@ -459,13 +459,8 @@ void PickerCommands::miClipboardClick()
 
 void PickerCommands::miCut1Click()
 {
-    if (!editorFocused())
-        return;
-    QTextCursor c = f.TnTRichEditURL1->textCursor();
-    if (!selectionWithoutMark(c))
-        return;
-    toClipboard(c.selection().toPlainText());
-    if (f.TnTRichEditURL1->isReadOnly())
+    QTextCursor c;
+    if (!copySelection(c) || f.TnTRichEditURL1->isReadOnly())
         return;
     c.removeSelectedText();
     f.TnTRichEditURL1->setTextCursor(c);
@@ -473,12 +468,19 @@ void PickerCommands::miCut1Click()
 
 void PickerCommands::miCopy1Click()
 {
+    QTextCursor c;
+    copySelection(c);
+}
+
+bool PickerCommands::copySelection(QTextCursor &c)
+{
     if (!editorFocused())
-        return;
-    QTextCursor c = f.TnTRichEditURL1->textCursor();
+        return false;
+    c = f.TnTRichEditURL1->textCursor();
     if (!selectionWithoutMark(c))
-        return;
+        return false;
     toClipboard(c.selection().toPlainText());
+    return true;
 }
 
 void PickerCommands::miPaste1Click()

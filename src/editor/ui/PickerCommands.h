@@ -79,6 +79,9 @@ private:
     // The editor's selection without a bookmark mark at the start of the note.
     bool selectionWithoutMark(QTextCursor &cursor) const;
     void toClipboard(const QString &text);
+    // The editor's selection (without a bookmark mark) to the clipboard and its
+    // history; false when the focused editor has none. c is that selection.
+    bool copySelection(QTextCursor &c);
 
     // The entries of the list's lines.
     void takePickerLines(const QStringList &lines);

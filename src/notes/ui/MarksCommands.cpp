@@ -25,13 +25,6 @@ namespace {
 
 const QString kGlobal = QStringLiteral("Global");
 
-void caretToStart(TTnTRichEditURL *editor)
-{
-    QTextCursor cursor = editor->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    editor->setTextCursor(cursor);
-}
-
 } // namespace
 
 MarkSettings CurrentMarkSettings(const Settings &s)
@@ -127,7 +120,7 @@ void MarksCommands::miBookmarkClick()
         f.notesModel->refreshRow(f.notesModel->rowOf(note));
         f.openStack().ShowNote(note);
     }
-    caretToStart(editor);
+    f.noteEditor().caretToStart();
     f.openStack().SetStackModified(true);
 }
 
@@ -196,7 +189,7 @@ void MarksCommands::miAlarmTagClick()
         change(note);
         f.openStack().ShowNote(note);
     }
-    caretToStart(editor);
+    f.noteEditor().caretToStart();
     if (anyChanged)
         f.openStack().SetStackModified(true);
     f.VST1->setFocus();
@@ -217,7 +210,7 @@ void MarksCommands::UpdatedateClick()
     f.stack.NoteLines[note] = line;
     f.notesModel->refreshRow(f.notesModel->rowOf(note));
     f.openStack().ShowNote(note);
-    caretToStart(f.TnTRichEditURL1);
+    f.noteEditor().caretToStart();
     f.openStack().SetStackModified(true);
     f.VST1->setFocus();
 }

@@ -35,13 +35,6 @@ namespace {
 
 const QString kGlobal = QStringLiteral("Global");
 
-void caretToStart(TTnTRichEditURL *editor)
-{
-    QTextCursor cursor = editor->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    editor->setTextCursor(cursor);
-}
-
 } // namespace
 
 TagsCommands::TagsCommands(Workbench &workbench, SearchCommands &search, GlobalSearchCommands &globalSearch)
@@ -275,7 +268,7 @@ void TagsCommands::TntListView3DblClick()
         change(note);
         f.openStack().ShowNote(note);
     }
-    caretToStart(f.TnTRichEditURL1);
+    f.noteEditor().caretToStart();
     if (anyChanged)
         f.openStack().SetStackModified(true);
     if (hadFocus)
