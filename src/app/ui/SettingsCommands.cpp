@@ -6,6 +6,7 @@
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "notes/ui/FilterCommands.h"
+#include "notes/ui/QuickMenuCommands.h"
 #include "notes/ui/SearchCommands.h"
 #include "notes/ui/TagsCommands.h"
 #include "store/ui/StacksListCommands.h"
@@ -447,7 +448,7 @@ void SettingsCommands::buildTemplatesMenuStep()
     f.templateCommands->updateCounterIndicators();
 }
 void SettingsCommands::loadAutoCorrectionStep() {}
-void SettingsCommands::loadUserMenusStep() {}
+void SettingsCommands::loadUserMenusStep() { f.quickMenuCommands->loadMenus(); }
 void SettingsCommands::loadNoteHotkeysStep() {}
 void SettingsCommands::saveHistoriesStep()
 {
@@ -458,7 +459,7 @@ void SettingsCommands::saveHistoriesStep()
 }
 void SettingsCommands::saveStacksListStep() { f.stacksListCommands->SaveStacksList(); }
 void SettingsCommands::saveTagsListStep() { f.tagsCommands->saveTagsList(); }
-void SettingsCommands::saveQuickMenusStep() {}
+void SettingsCommands::saveQuickMenusStep() { f.quickMenuCommands->saveQuickLists(); }
 
 // ---------------------------------------------------------------- end
 

@@ -91,7 +91,7 @@ void TForm1::createControllers()
     notesListCommands = std::make_unique<NotesListCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
     marksCommands = std::make_unique<MarksCommands>(*this);
-    quickMenuCommands = std::make_unique<QuickMenuCommands>(*this);
+    quickMenuCommands = std::make_unique<QuickMenuCommands>(*this, *listEditorCommands);
     globalSearchCommands = std::make_unique<GlobalSearchCommands>(
         *this, *searchCommands, *marksCommands, *quickMenuCommands, *stacksListCommands, *pickerCommands);
     filterCommands = std::make_unique<FilterCommands>(*this, *searchCommands, *globalSearchCommands, *quickMenuCommands,
@@ -102,6 +102,11 @@ void TForm1::createControllers()
     replaceCommands = std::make_unique<ReplaceCommands>(*this, *searchCommands, *stacksListCommands, *templateCommands);
     linkCommands = std::make_unique<LinkCommands>(*this, *searchCommands, *globalSearchCommands, *listEditorCommands,
                                                   *pickerCommands);
+    // the quick menus hand links and replace files to the controllers above them
+    connect(quickMenuCommands.get(), &QuickMenuCommands::quickLinkChosen, linkCommands.get(),
+            [this](const QString &target) { linkCommands->ActivateLink(target, QGuiApplication::keyboardModifiers()); });
+    connect(quickMenuCommands.get(), &QuickMenuCommands::replaceFileChosen, replaceCommands.get(),
+            &ReplaceCommands::ApplyReplaceFile);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
 
@@ -163,9 +168,12 @@ void TForm1::buildMenus()
     addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
                           "miGlobalalarm", "miClearglobalsearch"});
     addToMenu(stackMenu, {"-", "miBookmark", "miFilterBmk", "miAlarm", "miAlarmTag", "Updatedate", "-", "Checktags1"});
-    for (const char *quick : {"QuickLinks", "QuickFilters"}) {
-        QMenu *menu = menuBar()->addMenu(quick == QByteArrayView("QuickLinks") ? tr("Links") : tr("Filters"));
-        menu->setObjectName(QString::fromLatin1(quick));
+    // the menus the user builds from list files; disabled until their list is read
+    const std::pair<const char *, QString> userMenus[] = {
+        {"QuickLinks", tr("Links")}, {"QuickFilters", tr("Filters")}, {"MacroMenu", tr("Macros")}, {"UserMenu", tr("User")}};
+    for (const auto &[name, caption] : userMenus) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setEnabled(false);
     }
     QMenu *editorsMenu = menuBar()->addMenu(tr("&Editors"));

@@ -7,6 +7,7 @@
 #include "lists/ui/TForm3.h"
 #include "notes/FilterEngine.h"
 #include "notes/NotesListModel.h"
+#include "notes/QuickMenus.h"
 #include "notes/SearchText.h"
 #include "notes/ui/GlobalSearchCommands.h"
 #include "notes/ui/QuickMenuCommands.h"
@@ -43,6 +44,7 @@ FilterCommands::FilterCommands(Workbench &workbench, SearchCommands &search, Glo
 {
     runStackSearch = [&search] { search.ToolButton2Click(); };
     addToClipboardHistory = [&picker](const QString &link) { picker.AddToClipboardHistory(link); };
+    connect(&quickMenus, &QuickMenuCommands::quickFilterChosen, this, &FilterCommands::quickFilterClick);
     chooseFromHistory = [this](const QString &caption, const QStringList &rows) {
         ListWindowOptions options;
         options.ctrlEnter = true;
@@ -372,6 +374,42 @@ void FilterCommands::saveFilterHistory()
         f.filter.history.changed = false;
     else
         ShowDialog(kError, error);
+}
+
+void FilterCommands::quickFilterClick(const QString &target)
+{
+    QString terms = target;
+    const QString blank = f.settings.text(QStringLiteral("Global"), QStringLiteral("spa"));
+    if (!blank.isEmpty())
+        terms.replace(blank.at(0), QLatin1Char(' '));
+    const bool globalHadFocus = f.TnTComboBox1->hasFocus();
+    f.VST1->setFocus();
+    QAction *linkDel = f.action(QStringLiteral("miLinkDel"));
+    const bool linkDelWas = linkDel && linkDel->isChecked();
+    if (linkDel)
+        linkDel->setChecked(true);
+
+    if (globalHadFocus) {
+        f.TnTComboBox1->setEditText(terms);
+        if (m_globalSearch.canNarrow())
+            m_globalSearch.ToolButton18Click();
+        else
+            m_globalSearch.ToolButton8Click();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        // a filter of the synchronization is not the user's to narrow
+        if (f.filter.fromSync && f.filter.filterOn)
+            f.action(QStringLiteral("miFilter"))->trigger();
+        if (f.filter.filterOn && !f.filter.FilterText.isEmpty() && !IsSpecialFilter(f.filter.FilterText))
+            terms = CombineQuickFilter(f.filter.FilterText, terms, delimiter());
+        f.TntComboBox2->setEditText(terms);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (runStackSearch)
+            runStackSearch();
+        f.TntComboBox2->setEditText(f.filter.SearchTerm);
+    }
+    if (linkDel)
+        linkDel->setChecked(linkDelWas);
 }
 
 } // namespace folivo

@@ -35,6 +35,11 @@ public:
     void miQuickLinksClick();
     void miQuickFiltersClick();
     void miGlobalsearch1Click();
+    // An entry of the "Filters" menu: its terms (joined by the link delimiter)
+    // narrow a shown search filter, or widen it again when they are in it;
+    // without one they search the open stack, or all stacks when the global
+    // search field had the focus.
+    void quickFilterClick(const QString &target);
 
     // "FilterHistory.fvl" at start and at the end ("fhi": 0 not kept, 1 program
     // folder, 2 data folder; written only when changed).
