@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace folivo;
@@ -363,4 +364,33 @@ TEST_F(QuickMenuCommandsTest, linkEntryWithShellCharacters_startsNothingUnexpect
     for (const QString &opened : std::as_const(h.platform.opened))
         EXPECT_TRUE(opened.startsWith(u'/')) << opened.toStdString();
     EXPECT_FALSE(QFile::exists(h.home() + u"pwned"_s));
+}
+
+TEST_F(QuickMenuCommandsTest, userEntryNamingAReplaceFile_appliesItToTheEditedNote)
+{
+    writeBytes(h.data() + u"Colours.rpl"_s, stackBytes({u"red|RED"_s}));
+    writeAnsi(u"UserMenu.fvl"_s, {u"Shout~%data%Colours.rpl"_s});
+    TForm1 &f = start();
+    ASSERT_EQ(f.editor.EditedNote, 0);
+    choose("UserMenu", u"Shout"_s);
+    EXPECT_EQ(f.stack.NoteLines.at(0), u"blue RED green"_s + kDel);
+    EXPECT_TRUE(h.platform.started.isEmpty());
+    EXPECT_TRUE(h.platform.opened.isEmpty());
+}
+
+TEST_F(QuickMenuCommandsTest, quickFilterWhileTheGlobalFieldHasTheFocus_searchesAllStacks)
+{
+    writeUnicode(u"FilterMenu.fvl"_s, {u"Colours~red\u00A6green"_s});
+    h.writeStack(u"Other"_s, {u"green red"_s + kDel, u"red"_s + kDel});
+    TForm1 &f = start();
+    f.TnTComboBox1->setFocus();
+    ASSERT_TRUE(f.TnTComboBox1->hasFocus());
+    choose("QuickFilters", u"Colours"_s);
+    QStringList rows;
+    for (int i = 0; i < f.TntListView4->topLevelItemCount(); ++i)
+        rows << f.TntListView4->topLevelItem(i)->text(0) + u'|' + f.TntListView4->topLevelItem(i)->text(1);
+    EXPECT_TRUE(rows.contains(u"Home|2"_s)) << rows.join(u", "_s).toStdString();
+    EXPECT_TRUE(rows.contains(u"Other|1"_s)) << rows.join(u", "_s).toStdString();
+    // the open stack's list is not filtered
+    EXPECT_EQ(h.titles().size(), kNotes.size());
 }
