@@ -200,6 +200,8 @@ TEST_F(QuickMenuCommandsTest, missingListFiles_leaveTheirMenusDisabled)
 
 TEST_F(QuickMenuCommandsTest, quickFilter_narrowsTheSearchFilter_andWidensItAgain)
 {
+    // the user searches without the link delimiter; the quick filter needs it for a moment
+    h.notFirstRun(u"[View]\nalk=0\n"_s);
     writeUnicode(u"FilterMenu.fvl"_s, {u"Colours~red\u00A6green"_s});
     TForm1 &f = start();
     search(f, u"blue"_s);
