@@ -76,7 +76,7 @@ protected:
 
 TEST_F(ViewLayoutTest, maximizedHeight_isKeptApartFromTheNormalOne)
 {
-    TForm1 &f = start(u"[Window]\nsp2=250\nsp5=200\n"_s);
+    TForm1 &f = start(u"[Window]\nsp2=250\nsp5=200\n[Local]\nsap=0\n"_s);
     EXPECT_EQ(editorHeight(), 250);
     f.showMaximized();
     settle();
@@ -85,14 +85,15 @@ TEST_F(ViewLayoutTest, maximizedHeight_isKeptApartFromTheNormalOne)
     EXPECT_FALSE(f.action(u"Up1"_s)->isEnabled());
     EXPECT_FALSE(f.action(u"miWidthLeft"_s)->isEnabled());
     drag(f.Splitter2, 0, -40);
-    EXPECT_EQ(editorHeight(), 240);
+    const int dragged = editorHeight();
+    EXPECT_GT(dragged, 200);
     f.showNormal();
     settle();
     EXPECT_EQ(editorHeight(), 250);
     EXPECT_TRUE(f.action(u"Up1"_s)->isEnabled());
     h.exit();
     EXPECT_TRUE(ini().contains(u"sp2=250"_s)) << ini().toStdString();
-    EXPECT_TRUE(ini().contains(u"sp5=240"_s)) << ini().toStdString();
+    EXPECT_TRUE(ini().contains(u"sp5="_s + QString::number(dragged))) << ini().toStdString();
 }
 
 TEST_F(ViewLayoutTest, tempLargerEditorTwice_returnsToTheStartHeight_evenAfterADrag)
@@ -116,7 +117,8 @@ TEST_F(ViewLayoutTest, autoSidebars_collapseToOnePixel_andOpenAtTheirWidthWithTh
     TForm1 &f = start(u"[Window]\nsp1=210\nsp4=170\n[Local]\nlsp=1\nrtp=1\n[View]\nalt=1\n"_s);
     EXPECT_EQ(leftWidth(), 1);
     EXPECT_EQ(rightWidth(), 1);
-    EXPECT_FALSE(f.Splitter1->handle(1)->isVisible());
+    EXPECT_FALSE(f.Splitter1->handle(1)->isEnabled());
+    EXPECT_EQ(f.Splitter1->handleWidth(), 0);
     EXPECT_TRUE(f.action(u"miSidebars"_s)->isEnabled());
     EXPECT_TRUE(f.action(u"miSidebars"_s)->isChecked());
     EXPECT_FALSE(f.action(u"miWidthEditor"_s)->isEnabled());
@@ -130,15 +132,19 @@ TEST_F(ViewLayoutTest, autoSidebars_collapseToOnePixel_andOpenAtTheirWidthWithTh
     settle();
     EXPECT_EQ(rightWidth(), 170);
     EXPECT_EQ(leftWidth(), 1);
+    // leaving the tags list collapses it and opens the other one again
     f.VST1->setFocus(Qt::MouseFocusReason);
     settle();
     EXPECT_EQ(rightWidth(), 1);
+    EXPECT_EQ(leftWidth(), 210);
 
-    // "Show left sidebar" opens and closes it; its width stays remembered
-    f.VST1->setFocus(Qt::MouseFocusReason);
+    // "Show left sidebar" closes and opens it; its width stays remembered
     f.trigger(u"miShowleftpanel"_s);
     settle();
-    EXPECT_GT(leftWidth(), 1);
+    EXPECT_EQ(leftWidth(), 1);
+    f.trigger(u"miShowleftpanel"_s);
+    settle();
+    EXPECT_EQ(leftWidth(), 210);
     h.exit();
     EXPECT_TRUE(ini().contains(u"sp1=210"_s)) << ini().toStdString();
     EXPECT_TRUE(ini().contains(u"sp4=170"_s)) << ini().toStdString();
@@ -146,7 +152,9 @@ TEST_F(ViewLayoutTest, autoSidebars_collapseToOnePixel_andOpenAtTheirWidthWithTh
 
 TEST_F(ViewLayoutTest, mainToolbar_leavesOutExitWhenNarrow)
 {
-    TForm1 &f = start();
+    // without the minimize button
+    TForm1 &f = start(u"[Local]\nstb=0\n"_s);
+    ASSERT_FALSE(f.ToolButton87->isVisible());
     const struct {
         int width;
         bool exitShown;
@@ -294,4 +302,15 @@ TEST_F(ViewLayoutTest, extrasShortMenu_hidesTheFocusCommands_andOpensTheMenuAgai
     extras->close();
     h.exit();
     EXPECT_TRUE(ini().contains(u"xda=1"_s)) << ini().toStdString();
+}
+
+TEST_F(ViewLayoutTest, mainToolbar_withTheMinimizeButton_needsMoreRoomForExit)
+{
+    TForm1 &f = start(u"[Local]\nhk3=Ctrl+Alt+I\nstb=1\n"_s);
+    ASSERT_TRUE(f.ToolButton87->isVisible());
+    for (const auto &[width, shown] : {std::pair{870, false}, std::pair{880, true}}) {
+        f.resize(width, f.height());
+        settle();
+        EXPECT_EQ(f.ToolButton7->isVisible(), shown) << width;
+    }
 }

@@ -44,7 +44,7 @@ bool ShortcutActiveAt(const QAction &action, const QWidget *focus)
 void AddSecondShortcuts(Workbench &window)
 {
     const std::pair<const char *, QKeyCombination> seconds[] = {
-        {"miFilterHis", Qt::CTRL | Qt::SHIFT | Qt::Key_F4},   {"miPath", Qt::CTRL | Qt::SHIFT | Qt::Key_F5},
+        {"miFilterHis", Qt::CTRL | Qt::SHIFT | Qt::Key_H},   {"miPath", Qt::CTRL | Qt::SHIFT | Qt::Key_F5},
         {"miFilterBmk", Qt::CTRL | Qt::SHIFT | Qt::Key_F7},   {"miInvFilter", Qt::CTRL | Qt::SHIFT | Qt::Key_F8},
         {"miJoin", Qt::CTRL | Qt::SHIFT | Qt::Key_F9},        {"miSplit", Qt::CTRL | Qt::SHIFT | Qt::Key_F10},
         {"miRollUp", Qt::CTRL | Qt::SHIFT | Qt::Key_F11},     {"miRollback", Qt::CTRL | Qt::SHIFT | Qt::Key_F12},

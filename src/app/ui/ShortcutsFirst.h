@@ -43,7 +43,9 @@ private:
 // Keys that common Linux desktops take before the program sees them (Alt+F4
 // closes the window everywhere; Alt+F5, Alt+F7 to Alt+F12 are window commands
 // of GNOME and Xfce; Ctrl+Alt+T opens a terminal, Ctrl+Alt+D shows the desktop):
-// each command on such a key gets a second one, shown in its menu.
+// each command on such a key gets a second one, shown in its menu (Ctrl+Shift
+// with the same function key, or with a letter where the global hotkeys of the
+// first start already use Ctrl+Shift+F3 and Ctrl+Shift+F4).
 void AddSecondShortcuts(Workbench &window);
 
 // An action reaches its shortcut where focus is: window commands anywhere in

@@ -345,7 +345,7 @@ void ViewCommands::applyHeights()
     setSecond(f.Splitter4, maximized ? stacksMaximized : stacksNormal);
     // while maximized the widths and the temporary sizes stay as they are
     for (QSplitter *side : {f.Splitter1, f.Splitter5})
-        side->handle(1)->setEnabled(!maximized);
+        side->handle(1)->setEnabled(!maximized && side->handleWidth() != 0);
     if (QMenu *load = f.findChild<QMenu *>(u"miLoadsettings"_s))
         load->menuAction()->setEnabled(!maximized);
     enable(u"Up1"_s, !maximized);
@@ -377,13 +377,16 @@ bool ViewCommands::rightOpen() const { return f.Splitter5->sizes().value(1) > 1;
 
 void ViewCommands::setLeftOpen(bool open)
 {
+    // a collapsed sidebar has no splitter to drag
     if (open) {
-        f.Splitter1->handle(1)->show();
+        f.Splitter1->setHandleWidth(-1);
+        f.Splitter1->handle(1)->setEnabled(!f.isMaximized());
         setFirst(f.Splitter1, leftWidth);
     } else {
         if (const int w = f.Splitter1->sizes().value(0); w > 1)
             leftWidth = w;
-        f.Splitter1->handle(1)->hide();
+        f.Splitter1->setHandleWidth(0);
+        f.Splitter1->handle(1)->setEnabled(false);
         setFirst(f.Splitter1, 1);
     }
     pumpMessages();
@@ -392,12 +395,14 @@ void ViewCommands::setLeftOpen(bool open)
 void ViewCommands::setRightOpen(bool open)
 {
     if (open) {
-        f.Splitter5->handle(1)->show();
+        f.Splitter5->setHandleWidth(-1);
+        f.Splitter5->handle(1)->setEnabled(!f.isMaximized());
         setSecond(f.Splitter5, rightWidth);
     } else {
         if (const int w = f.Splitter5->sizes().value(1); w > 1)
             rightWidth = w;
-        f.Splitter5->handle(1)->hide();
+        f.Splitter5->setHandleWidth(0);
+        f.Splitter5->handle(1)->setEnabled(false);
         setSecond(f.Splitter5, 1);
     }
     pumpMessages();
@@ -830,7 +835,7 @@ void ViewCommands::applyShortMenus()
                 full << a;
         }
         const auto isLeftOut = [&hidden](const QAction *a) {
-            return hidden.contains(QString(a->text()).remove(u'&'));
+            return hidden.contains(a->text().section(u'\t', 0, 0).remove(u'&'));
         };
         for (qsizetype i = 0; i < full.size(); ++i) {
             QAction *a = full.at(i);
