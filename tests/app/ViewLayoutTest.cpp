@@ -8,6 +8,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -313,4 +314,18 @@ TEST_F(ViewLayoutTest, mainToolbar_withTheMinimizeButton_needsMoreRoomForExit)
         settle();
         EXPECT_EQ(f.ToolButton7->isVisible(), shown) << width;
     }
+}
+
+TEST_F(ViewLayoutTest, defaultWindow_fitsTheSearchFields_andLeavesNoButtonInAnOverflow)
+{
+    TForm1 &f = start();
+    EXPECT_EQ(f.TntComboBox2->maximumWidth(), f.ToolBar2->width() - 418);
+    EXPECT_EQ(f.TnTComboBox1->maximumWidth(), f.ToolBar3->width() - 76);
+    EXPECT_LE(f.TntComboBox2->width(), f.ToolBar2->width() - 418);
+    for (QToolBar *bar : {f.ToolBar2, f.ToolBar3}) {
+        const auto *more = bar->findChild<QWidget *>(u"qt_toolbar_ext_button"_s);
+        EXPECT_TRUE(!more || !more->isVisible()) << bar->objectName().toStdString();
+    }
+    // the tags list's comment column takes the rest of the list
+    EXPECT_EQ(f.TntListView3->columnWidth(1), std::max(20, f.TntListView3->width() - f.TntListView3->columnWidth(0) - 21));
 }

@@ -517,8 +517,10 @@ void ViewCommands::fitSearchFields()
         used += 1;
     else if (rightMode() == Auto)
         used += 36;
-    f.TntComboBox2->setFixedWidth(std::max(60, f.ToolBar2->width() - used));
-    f.TnTComboBox1->setFixedWidth(std::max(40, f.ToolBar3->width() - 76));
+    // the rule's width, or less where this style's buttons need more room than
+    // the rule leaves them: no button goes into the toolbar's overflow
+    f.TntComboBox2->setMaximumWidth(std::max(60, f.ToolBar2->width() - used));
+    f.TnTComboBox1->setMaximumWidth(std::max(40, f.ToolBar3->width() - 76));
 }
 
 void ViewCommands::fitMainToolbar()
