@@ -329,3 +329,32 @@ TEST_F(ViewLayoutTest, defaultWindow_fitsTheSearchFields_andLeavesNoButtonInAnOv
     // the tags list's comment column takes the rest of the list
     EXPECT_EQ(f.TntListView3->columnWidth(1), std::max(20, f.TntListView3->width() - f.TntListView3->columnWidth(0) - 21));
 }
+
+// The editor menu is built elsewhere; the short menu finds it by its name.
+TEST_F(ViewLayoutTest, editorShortMenu_takesOutItsEntries_andOpensTheMenuAgainWhereItWas)
+{
+    TForm1 &f = start();
+    auto *menu = new QMenu(&f);
+    menu->setObjectName(u"PopupMenu0"_s);
+    QStringList captions{u"&Cut"_s, u"Insert date"_s, u"Select all"_s, u"to Online search 3"_s, u"Wordwrap"_s,
+                         u"Calculator"_s};
+    for (const QString &caption : captions)
+        menu->addAction(caption);
+    menu->addAction(f.action(u"miShortmenu0"_s));
+    QList<QPoint> reopened;
+    view().reopenMenu = [&reopened](QMenu *, const QPoint &at) { reopened << at; };
+    f.trigger(u"miShortmenu0"_s);
+    settle();
+    QStringList left;
+    for (const QAction *a : menu->actions())
+        left << a->text();
+    EXPECT_EQ(left, (QStringList{u"Insert date"_s, u"Calculator"_s, u"Short menu"_s}));
+    EXPECT_EQ(reopened.size(), 1);
+    f.trigger(u"miShortmenu0"_s);
+    settle();
+    left.clear();
+    for (const QAction *a : menu->actions())
+        left << a->text();
+    EXPECT_EQ(left, captions + QStringList{u"Short menu"_s});
+    EXPECT_EQ(reopened.size(), 2);
+}
