@@ -1,4 +1,5 @@
 #include "workbench/CommandTable.h"
+#include "workbench/TriggerRecorder.h"
 
 #include <QAction>
 #include <QWidget>
@@ -11,6 +12,12 @@ CommandTable::RefusalReporter &refusalReporter()
 {
     static CommandTable::RefusalReporter reporter;
     return reporter;
+}
+
+TriggerRecorder &triggerRecorder()
+{
+    static TriggerRecorder recorder;
+    return recorder;
 }
 
 const char *const kHintShortcut = "hintShortcut"; // the shortcut the shown hint was built from
@@ -70,8 +77,12 @@ QAction *CommandTable::add(const CommandInfo &info, std::function<void()> handle
     QObject::connect(action, &QAction::changed, action,
                      [action, text, inStatusBar] { showHint(action, text, inStatusBar); });
     action->setData(info.helpContext);
-    if (handler)
-        QObject::connect(action, &QAction::triggered, m_owner, [handler = std::move(handler)] { handler(); });
+    QObject::connect(action, &QAction::triggered, m_owner, [name = info.name, handler = std::move(handler)] {
+        if (triggerRecorder())
+            triggerRecorder()(name);
+        else if (handler)
+            handler();
+    });
     m_actions.insert(info.name, action);
     m_infos.insert(info.name, info);
     m_order << info.name;
@@ -131,5 +142,7 @@ bool CommandTable::trigger(const QString &name) const
     a->trigger();
     return true;
 }
+
+void SetTriggerRecorder(TriggerRecorder recorder) { triggerRecorder() = std::move(recorder); }
 
 } // namespace folivo

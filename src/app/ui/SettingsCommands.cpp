@@ -3,6 +3,7 @@
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/ViewCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "notes/ui/FilterCommands.h"
@@ -148,21 +149,7 @@ void SettingsCommands::applyWindow()
     f.resize(width, height);
     f.move(value(u"left"_s, (screen.width() - 980) / 2), value(u"top"_s, (screen.height() - 680) / 2));
 
-    const auto setLower = [](QSplitter *splitter, int lower) {
-        const QList<int> sizes = splitter->sizes();
-        const int total = std::max(sizes.value(0) + sizes.value(1), lower + 1);
-        splitter->setSizes({total - lower, lower});
-    };
-    const auto setUpper = [](QSplitter *splitter, int upper) {
-        const QList<int> sizes = splitter->sizes();
-        const int total = std::max(sizes.value(0) + sizes.value(1), upper + 1);
-        splitter->setSizes({upper, total - upper});
-    };
-    setUpper(f.Splitter1, s.number(kWindow, u"sp1"_s));
-    setLower(f.Splitter5, s.number(kWindow, u"sp4"_s));
-    const bool maximized = f.isMaximized();
-    setLower(f.Splitter2, maximized ? value(u"sp5"_s, screen.height() / 2) : s.number(kWindow, u"sp2"_s));
-    setLower(f.Splitter4, maximized ? value(u"sp6"_s, screen.height() / 2) : s.number(kWindow, u"sp3"_s));
+    f.viewCommands->loadSizes();
 
     f.TntListView2->setColumnWidth(StacksListCommands::NameColumn, s.number(kWindow, u"cl1"_s));
     f.TntListView2->setColumnWidth(StacksListCommands::CountColumn, s.number(kWindow, u"cl4"_s));
@@ -183,11 +170,7 @@ void SettingsCommands::storeWindow(IniFile &ini) const
     ini.writeInteger(kWindow, u"top"_s, position.y());
     ini.writeInteger(kWindow, u"width"_s, normal.width());
     ini.writeInteger(kWindow, u"height"_s, normal.height());
-    ini.writeInteger(kWindow, u"sp1"_s, f.Splitter1->sizes().value(0));
-    ini.writeInteger(kWindow, u"sp4"_s, f.Splitter5->sizes().value(1));
-    const bool maximized = f.isMaximized();
-    ini.writeInteger(kWindow, maximized ? u"sp5"_s : u"sp2"_s, f.Splitter2->sizes().value(1));
-    ini.writeInteger(kWindow, maximized ? u"sp6"_s : u"sp3"_s, f.Splitter4->sizes().value(1));
+    f.viewCommands->storeSizes(ini);
     ini.writeInteger(kWindow, u"cl1"_s, f.TntListView2->columnWidth(StacksListCommands::NameColumn));
     ini.writeInteger(kWindow, u"cl4"_s, f.TntListView2->columnWidth(StacksListCommands::CountColumn));
     ini.writeInteger(kWindow, u"cl2"_s, f.TntListView3->columnWidth(0));
@@ -248,7 +231,8 @@ void SettingsCommands::applySections(int part)
         applyWindow();
     if (part == Start || part == AllSettings || part == ColorsFonts)
         applyFontsAndColors();
-    // The view commands read their check marks from "View" when they are built.
+    if (part == Start || part == AllSettings || part == ViewSettings)
+        f.viewCommands->loadViewOptions();
     if (part == Start || part == AllSettings || part == Environment)
         applyFiles();
     if (part == Start || part == AllSettings || part == LocalSettings)
@@ -366,9 +350,13 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
             s.local.copySectionFrom(from, kView);
         if (part == AllSettings || part == Environment)
             s.local.copySectionFrom(from, kFiles);
-        if (part == AllSettings || part == LocalSettings)
+        if (part == AllSettings || part == LocalSettings) {
+            f.viewCommands->collapseAutoSidebars();
             s.local.copySectionFrom(from, kLocal, startOnlyKeys());
+        }
         applySections(part);
+        if (part == AllSettings || part == LocalSettings || part == PositionsSizes)
+            f.viewCommands->ApplyPanelModes();
         if (part == AllSettings || part == PositionsSizes) {
             QAction *save = f.action(u"Savepositions1"_s);
             if (save->isEnabled())
@@ -428,6 +416,8 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
     loadNoteHotkeysStep();
     // the batch copier sits beside the program
     enableCommand(u"StartBatch"_s, QFileInfo::exists(QCoreApplication::applicationDirPath() + u"/folcopy"_s));
+    // the sidebar modes, the panels and the columns
+    f.viewCommands->ApplyPanelModes();
 }
 
 // ---------------------------------------------------------------- steps of other lists

@@ -2,6 +2,8 @@
 
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
+#include "app/ui/ShortcutsFirst.h"
+#include "app/ui/ViewCommands.h"
 #include "editor/ui/EditorCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
@@ -56,6 +58,7 @@ TForm1::TForm1(Services services, QWidget *parent) : Workbench(std::move(service
 
     // Esc in the notes list ends or minimizes the program.
     VST1->addAction(action(QStringLiteral("miESC")));
+    makeShortcutsReachable();
 
     PopupMenu7 = new QMenu(this);
     PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));
@@ -109,10 +112,12 @@ void TForm1::createControllers()
             &ReplaceCommands::ApplyReplaceFile);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
+    viewCommands = std::make_unique<ViewCommands>(*this);
 
     // "Help" first: the windows made while registering take its key
     shellCommands->registerCommands();
     settingsCommands->registerCommands();
+    viewCommands->registerCommands();
     stackCommands->registerCommands();
     stacksListCommands->registerCommands();
     visitsCommands->registerCommands();
@@ -183,7 +188,7 @@ void TForm1::buildMenus()
                             "Editautocorrection1", "Editanniversary1"});
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("View1"));
-    addToMenu(viewMenu, {"mibrowser", "miCopyDirectly", "miOnline"});
+    viewCommands->buildViewMenu(viewMenu);
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});
@@ -204,6 +209,7 @@ void TForm1::buildMenus()
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
     addToMenu(notesListCommands->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
+    viewCommands->extendExtrasMenu(extrasMenu);
 }
 
 QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)
@@ -257,12 +263,28 @@ void TForm1::buildToolBars()
     ToolBar1->addSeparator();
     for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
-    ToolBar1->addSeparator();
-    toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
+    ToolButton7Separator = ToolBar1->addSeparator();
+    ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     ToolButton86 = ToolBar1->addSeparator();
     ToolButton87 = toolButton(ToolBar1, QStringLiteral("ToolButton87"), QStringLiteral("miTrayHide"));
     ToolButton86->setVisible(false);
     ToolButton87->setVisible(false);
+    ToolBar1->installEventFilter(viewCommands.get());
+    viewCommands->buildSidebarButtons();
+}
+
+void TForm1::makeShortcutsReachable()
+{
+    // A window command's key belongs to the window, not to its menu item or
+    // tool button: a button in the tool bar's overflow or a menu not built yet
+    // must not take the key away.
+    AddSecondShortcuts(*this);
+    for (const QString &name : commands.names()) {
+        QAction *a = action(name);
+        if (a && (a->shortcutContext() == Qt::WindowShortcut || a->shortcutContext() == Qt::ApplicationShortcut))
+            addAction(a);
+    }
+    shortcutsFirst = new ShortcutsFirst(*this);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -27,12 +27,14 @@ class QuickMenuCommands;
 class ReplaceCommands;
 class SearchCommands;
 class SettingsCommands;
+class ShortcutsFirst;
 class ShellCommands;
 class SortCommands;
 class StackCommands;
 class StacksListCommands;
 class TagsCommands;
 class TemplateCommands;
+class ViewCommands;
 class VisitsCommands;
 
 class TForm1 final : public Workbench {
@@ -51,6 +53,12 @@ public:
     QTimer *Timer2 = nullptr;
     QAction *ToolButton86 = nullptr;
     QAction *ToolButton87 = nullptr;
+    // "E&xit" and "&Settings" in the main toolbar with their separators, which
+    // a narrow toolbar leaves out.
+    QAction *ToolButton7 = nullptr;
+    QAction *ToolButton7Separator = nullptr;
+    QAction *ToolButton69 = nullptr;
+    QAction *ToolButton69Separator = nullptr;
 
     // Controllers, by the folder of their subject.
     std::unique_ptr<StacksListCommands> stacksListCommands;
@@ -74,6 +82,9 @@ public:
     std::unique_ptr<LinkCommands> linkCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
+    std::unique_ptr<ViewCommands> viewCommands;
+    // Command keys before the access keys of the menu bar.
+    ShortcutsFirst *shortcutsFirst = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,6 +94,7 @@ private:
     void createControllers();
     void buildMenus();
     void buildToolBars();
+    void makeShortcutsReachable();
     QAction *toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName);
     void addToMenu(QMenu *menu, std::initializer_list<const char *> names);
 

@@ -198,8 +198,8 @@ void GlobalSearchCommands::registerCommands()
         PopupMenu5->popup(f.TnTComboBox1->mapToGlobal(at));
     });
     installFieldKeys(
-        field, [this] { ToolButton8Click(); }, [this] { ToolButton18Click(); }, [this] { ToolButton97Click(); },
-        [this] { miClearClick(); });
+        field, [this] { f.trigger(QStringLiteral("Openstack1")); }, [this] { f.trigger(QStringLiteral("ANDsearch1")); },
+        [this] { f.trigger(QStringLiteral("RemovelastAND1")); }, [this] { miClearClick(); });
 
     // the buttons beside the field
     const QStyle *style = QApplication::style();

@@ -117,8 +117,9 @@ void SearchCommands::registerCommands()
     f.TntComboBox2->setToolTip(tr("Search"));
     MakeLowerCaseField(f.TntComboBox2);
     installFieldKeys(
-        f.TntComboBox2, [this] { ToolButton2Click(); }, [this] { ToolButton67Click(); },
-        [this] { ToolButton71Click(); }, [this] { miClearSearchClick(); });
+        f.TntComboBox2, [this] { f.trigger(QStringLiteral("Searchnotes1")); },
+        [this] { f.trigger(QStringLiteral("SearchAND1")); }, [this] { f.trigger(QStringLiteral("DelAND1")); },
+        [this] { miClearSearchClick(); });
 
     // the buttons beside the field
     const QStyle *style = QApplication::style();
