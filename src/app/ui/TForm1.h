@@ -14,6 +14,7 @@ class QTimer;
 namespace folivo {
 
 class BackupCommands;
+class CalculatorCommands;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
@@ -33,6 +34,7 @@ class StackCommands;
 class StacksListCommands;
 class TagsCommands;
 class TemplateCommands;
+class TextCommands;
 class VisitsCommands;
 
 class TForm1 final : public Workbench {
@@ -61,6 +63,8 @@ public:
     std::unique_ptr<EditorCommands> editorCommands;
     std::unique_ptr<TemplateCommands> templateCommands;
     std::unique_ptr<PickerCommands> pickerCommands;
+    std::unique_ptr<TextCommands> textCommands;
+    std::unique_ptr<CalculatorCommands> calculatorCommands;
     std::unique_ptr<NotesListCommands> notesListCommands;
     std::unique_ptr<SearchCommands> searchCommands;
     std::unique_ptr<MarksCommands> marksCommands;
