@@ -199,9 +199,10 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal &divisor) const
         }
         quotientMostFirst.push_back(count);
     }
+    // the last digit only rounds
+    const bool roundUp = quotientMostFirst.back() >= 5;
+    quotientMostFirst.pop_back();
     Digits quotient(quotientMostFirst.rbegin(), quotientMostFirst.rend());
-    const bool roundUp = !quotient.empty() && quotient.front() >= 5;
-    quotient.erase(quotient.begin());
     if (roundUp)
         quotient = addMagnitude(quotient, Digits{1});
     out.m_digits = std::move(quotient);

@@ -108,8 +108,11 @@ protected:
         QApplication::sendEvent(e->viewport(), &event);
         QMenu *menu = h.form->textCommands->PopupMenu0;
         EXPECT_TRUE(menu->isVisible());
-        menu->hide();
+        QTest::keyClick(menu, Qt::Key_Escape); // closed as a user closes it
         QApplication::processEvents();
+        QApplication::setActiveWindow(h.form.get()); // the focus back where the menu was opened
+        QApplication::processEvents();
+        EXPECT_TRUE(e->hasFocus());
     }
 
     MainWindowHarness h;
