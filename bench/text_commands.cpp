@@ -3,6 +3,7 @@
 // lines above the caret, each including the change of the editor's text. The
 // reference is loading the same note into the editor. Also "Join lines" over a
 // note of 5 MB. Run with --benchmark_repetitions to get medians.
+#include "editor/TextEdits.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "support/MainWindowHarness.h"
 
@@ -101,7 +102,7 @@ void BM_SumNumbers(benchmark::State &state)
 void BM_JoinLines5MB(benchmark::State &state)
 {
     MainWindowHarness &h = harness();
-    const QString text = expenseLines(5 * 1024 * 1024 / 2 / 20); // about 5 MB of UTF-16
+    const QString text = expenseLines(5 * 1024 * 1024 / 2 / 14); // about 5 MB of UTF-16
     for (auto _ : state) {
         state.PauseTiming();
         TTnTRichEditURL *e = editorWith(text);
@@ -114,8 +115,35 @@ void BM_JoinLines5MB(benchmark::State &state)
     state.counters["chars"] = double(text.size());
 }
 
+// The parts of "Sort lines": the sort of the text alone, and the change of the
+// editor's text alone.
+void BM_SortTextOnly(benchmark::State &state)
+{
+    const QString text = expenseLines(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortedLines(text, true));
+}
+
+void BM_ReplaceAllText(benchmark::State &state)
+{
+    const QString text = expenseLines(int(state.range(0)));
+    const QString sorted = SortedLines(text, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TTnTRichEditURL *e = editorWith(text);
+        QTextCursor c(e->document());
+        c.select(QTextCursor::Document);
+        state.ResumeTiming();
+        c.beginEditBlock();
+        c.insertText(sorted);
+        c.endEditBlock();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SortTextOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllText)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNoteReference)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumNumbers)->Arg(100000)->Unit(benchmark::kMillisecond);

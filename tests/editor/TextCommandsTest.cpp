@@ -2,6 +2,7 @@
 // key in the focused editor: the case cycle, the line commands, join, sort, sum,
 // URL encoding, "Field", "Last selected text", the links to the note, and
 // `PopupMenu0`. After each change one Ctrl+Z gives back the text before it.
+#include "editor/TextEdits.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TextCommands.h"
 #include "support/MainWindowHarness.h"
@@ -253,6 +254,23 @@ TEST_F(TextCommandsTest, sumNumbers_badInput)
     press(kSum);
     EXPECT_TRUE(h.dialogs.shown.isEmpty());
     EXPECT_EQ(text(), u"no\nnumbers\n"_s);
+}
+
+TEST_F(TextCommandsTest, joinLines_overAWholeNoteOf5MB_oneLineAndUndoGivesItBack)
+{
+    QString big;
+    for (int i = 0; big.size() < 5 * 1024 * 1024 / 2; ++i)
+        big += u"Line %1 of a long note \n  indented %1 \n"_s.arg(i);
+    big += u"end"_s;
+    editing(big);
+    QTest::keyClick(h.form->TnTRichEditURL1, Qt::Key_A, Qt::ControlModifier); // select all
+    press(kJoin);
+    const QString joined = text();
+    EXPECT_FALSE(joined.contains(u'\n'));
+    EXPECT_TRUE(joined == JoinedLines(big)); // every character but the line breaks and their blanks kept
+    EXPECT_TRUE(joined.startsWith(u"Line 0 of a long note  indented 0 Line 1 "_s)); // of two blanks one stays
+    press(kUndo);
+    EXPECT_TRUE(text() == big);
 }
 
 TEST_F(TextCommandsTest, urlEncoding_ofTheSelection)

@@ -2,6 +2,7 @@
 
 #include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WaitCursor.h"
 #include "editor/TextEdits.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TTnTRichEditURL.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextCursor>
+
+#include <optional>
 
 namespace folivo {
 
@@ -200,6 +203,11 @@ void TextCommands::markChanged()
 void TextCommands::apply(const TextEdit &edit)
 {
     TTnTRichEditURL *e = f.TnTRichEditURL1;
+    // changing a long text takes a moment: the user sees that it works
+    constexpr qsizetype kLongEdit = 200000;
+    std::optional<WaitCursor> wait;
+    if (edit.text.size() + (edit.to - edit.from) > kLongEdit)
+        wait.emplace();
     QTextCursor c(e->document());
     c.beginEditBlock();
     c.setPosition(int(edit.from));
