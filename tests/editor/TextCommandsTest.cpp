@@ -401,3 +401,19 @@ TEST_F(TextCommandsTest, popupMenu0_entriesAndTheShortMenu)
     openPopupMenu();
     EXPECT_EQ(captions(), all);
 }
+
+TEST_F(TextCommandsTest, popupMenu0_aClickOnAnEntryRunsItOnTheEditor)
+{
+    TForm1 &f = editing(u"hello world"_s);
+    select(0, 5);
+    TTnTRichEditURL *e = f.TnTRichEditURL1;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), e->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(e->viewport(), &event);
+    QMenu *menu = f.textCommands->PopupMenu0;
+    ASSERT_TRUE(menu->isVisible());
+    QAction *entry = f.action(u"miCase"_s);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(text(), u"HELLO world"_s);
+}
