@@ -70,3 +70,22 @@ TEST(ListTextTest, sort_keepsOrderOfEqualLines)
     SortLines(lines, false);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("a")}));
 }
+
+TEST(ListTextTest, sort_agreesWithTheLineOrderOfEachPair)
+{
+    using namespace Qt::StringLiterals;
+    const QStringList lines{u"abc"_s, u"x7"_s, u"ABC"_s, u"a 2"_s, u"x100000000000000000000"_s, u"abc0"_s,
+                            u"a_"_s, u"x007"_s, u""_s, u"n1z"_s, u"aa"_s, u"a10"_s, u"n1a"_s, u"x99999999999999999999"_s,
+                            u"\u00DFtra\u00DFe"_s, u"Zebra 3"_s, u"zebra 03"_s};
+    for (const bool ascending : {true, false}) {
+        QStringList sorted = lines;
+        SortLines(sorted, ascending);
+        for (qsizetype i = 1; i < sorted.size(); ++i) {
+            const int order = CompareLineOrder(sorted.at(i - 1), sorted.at(i));
+            EXPECT_TRUE(ascending ? order <= 0 : order >= 0) << sorted.at(i - 1).toStdString() << " / "
+                                                             << sorted.at(i).toStdString();
+            if (order == 0) // equal lines keep their order
+                EXPECT_LT(lines.indexOf(sorted.at(i - 1)), lines.indexOf(sorted.at(i)));
+        }
+    }
+}

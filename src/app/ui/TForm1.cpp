@@ -4,9 +4,11 @@
 #include "app/ui/ShellCommands.h"
 #include "app/ui/ShortcutsFirst.h"
 #include "app/ui/ViewCommands.h"
+#include "editor/ui/CalculatorCommands.h"
 #include "editor/ui/EditorCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
+#include "editor/ui/TextCommands.h"
 #include "links/ui/LinkCommands.h"
 #include "lists/ui/ListEditorCommands.h"
 #include "notes/ui/FilterCommands.h"
@@ -91,6 +93,8 @@ void TForm1::createControllers()
     editorCommands = std::make_unique<EditorCommands>(*this, *visitsCommands);
     templateCommands = std::make_unique<TemplateCommands>(*this, *editorCommands, *listEditorCommands);
     pickerCommands = std::make_unique<PickerCommands>(*this, *templateCommands, *listEditorCommands);
+    textCommands = std::make_unique<TextCommands>(*this, *pickerCommands);
+    calculatorCommands = std::make_unique<CalculatorCommands>(*this, *pickerCommands);
     notesListCommands = std::make_unique<NotesListCommands>(*this);
     searchCommands = std::make_unique<SearchCommands>(*this);
     marksCommands = std::make_unique<MarksCommands>(*this);
@@ -126,6 +130,8 @@ void TForm1::createControllers()
     editorCommands->registerCommands();
     templateCommands->registerCommands();
     pickerCommands->registerCommands();
+    textCommands->registerCommands();
+    calculatorCommands->registerCommands();
     filterCommands->registerCommands();
     tagsCommands->registerCommands();
     marksCommands->registerCommands();
@@ -162,7 +168,7 @@ void TForm1::buildMenus()
     addToMenu(goMenu, {"miOpen", "miHome", "-", "miBack", "miNext", "miVisits"});
     QMenu *extrasMenu = menuBar()->addMenu(tr("E&xtras"));
     extrasMenu->setObjectName(QStringLiteral("Extra1"));
-    addToMenu(extrasMenu, {"Backup1", "-", "miSaveSettings"});
+    addToMenu(extrasMenu, {"miRechner", "-", "Backup1", "-", "miSaveSettings"});
     QMenu *loadSettingsMenu = extrasMenu->addMenu(tr("Load settings"));
     loadSettingsMenu->setObjectName(QStringLiteral("miLoadsettings"));
     addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
@@ -209,6 +215,7 @@ void TForm1::buildMenus()
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
     addToMenu(notesListCommands->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
+    textCommands->buildPopupMenu();
     viewCommands->extendExtrasMenu(extrasMenu);
 }
 
@@ -261,7 +268,7 @@ void TForm1::buildToolBars()
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
-    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41"})
+    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41", "ToolButton92"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolButton7Separator = ToolBar1->addSeparator();
     ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));

@@ -14,6 +14,7 @@ class QTimer;
 namespace folivo {
 
 class BackupCommands;
+class CalculatorCommands;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
@@ -34,6 +35,7 @@ class StackCommands;
 class StacksListCommands;
 class TagsCommands;
 class TemplateCommands;
+class TextCommands;
 class ViewCommands;
 class VisitsCommands;
 
@@ -69,6 +71,8 @@ public:
     std::unique_ptr<EditorCommands> editorCommands;
     std::unique_ptr<TemplateCommands> templateCommands;
     std::unique_ptr<PickerCommands> pickerCommands;
+    std::unique_ptr<TextCommands> textCommands;
+    std::unique_ptr<CalculatorCommands> calculatorCommands;
     std::unique_ptr<NotesListCommands> notesListCommands;
     std::unique_ptr<SearchCommands> searchCommands;
     std::unique_ptr<MarksCommands> marksCommands;

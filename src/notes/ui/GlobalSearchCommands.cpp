@@ -187,7 +187,7 @@ void GlobalSearchCommands::registerCommands()
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu5 = new QMenu(field);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
-    for (const char *name : {"toSearch1", "toSearchAND2", "-", "Clearsearchhistory1"}) {
+    for (const char *name : {"toSearch1", "toSearchAND2", "-", "miInsertselected5", "-", "Clearsearchhistory1"}) {
         if (qstrcmp(name, "-") == 0)
             PopupMenu5->addSeparator();
         else if (QAction *a = f.action(QString::fromLatin1(name)))

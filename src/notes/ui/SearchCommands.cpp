@@ -142,7 +142,7 @@ void SearchCommands::registerCommands()
             PopupMenu4 = new QMenu(f.TntComboBox2);
             PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
             for (const char *name : {"Searchnotes1", "SearchAND1", "DelAND1", "Sreach1", "miNumberSearch", "-",
-                                     "miGlobalsearch4", "toGlobalsearch1", "-", "miClearSearch", "Clearsearchhistory2"}) {
+                                     "miGlobalsearch4", "toGlobalsearch1", "-", "miInsertselected4", "-", "miClearSearch", "Clearsearchhistory2"}) {
                 if (qstrcmp(name, "-") == 0)
                     PopupMenu4->addSeparator();
                 else if (QAction *a = f.action(QString::fromLatin1(name)))
