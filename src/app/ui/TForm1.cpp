@@ -2,9 +2,11 @@
 
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/ShellCommands.h"
+#include "dates/ui/CalendarCommands.h"
 #include "editor/ui/EditorCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
+#include "links/ui/ExchangeCommands.h"
 #include "links/ui/LinkCommands.h"
 #include "lists/ui/ListEditorCommands.h"
 #include "notes/ui/FilterCommands.h"
@@ -102,6 +104,8 @@ void TForm1::createControllers()
     replaceCommands = std::make_unique<ReplaceCommands>(*this, *searchCommands, *stacksListCommands, *templateCommands);
     linkCommands = std::make_unique<LinkCommands>(*this, *searchCommands, *globalSearchCommands, *listEditorCommands,
                                                   *pickerCommands);
+    exchangeCommands = std::make_unique<ExchangeCommands>(*this, *visitsCommands);
+    calendarCommands = std::make_unique<CalendarCommands>(*this);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
 
@@ -125,6 +129,8 @@ void TForm1::createControllers()
     globalSearchCommands->registerCommands();
     replaceCommands->registerCommands();
     linkCommands->registerCommands();
+    exchangeCommands->registerCommands();
+    calendarCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -145,7 +151,7 @@ void TForm1::buildMenus()
 {
     QMenu *stackMenu = menuBar()->addMenu(tr("&Stack"));
     stackMenu->setObjectName(QStringLiteral("miStack"));
-    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miReadOnly", "-", "miTrayHide",
+    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miDrucken", "miPrintSetup", "-", "miReadOnly", "-", "miTrayHide",
                           "miNorMax", "-", "miExit"});
     QMenu *goMenu = menuBar()->addMenu(tr("&Go"));
     goMenu->setObjectName(QStringLiteral("miGo"));
@@ -158,6 +164,14 @@ void TForm1::buildMenus()
     addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
                                  "Localsettings1"});
     addToMenu(extrasMenu, {"Savepositions1"});
+    extrasMenu->addSeparator();
+    QMenu *exportMenu = extrasMenu->addMenu(tr("&Export"));
+    exportMenu->setObjectName(QStringLiteral("Export1"));
+    addToMenu(exportMenu, {"extDatreiUnicode1", "extDateiANSI1", "extDateiDOS1"});
+    QMenu *importMenu = extrasMenu->addMenu(tr("&Import"));
+    importMenu->setObjectName(QStringLiteral("Import1"));
+    addToMenu(importMenu, {"extDateiUnicode1", "extDateiDOS2", "-", "DatafileUnicodeANSI1", "DatafileASCII1"});
+    addToMenu(extrasMenu, {"-", "miMonth", "miWeek", "WeekSunday"});
     addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
                           "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
     addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
