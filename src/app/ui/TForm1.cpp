@@ -261,7 +261,8 @@ void TForm1::buildToolBars()
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
-    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41"})
+    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41",
+                               "ToolButton65"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
     toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -80,6 +81,7 @@ void ExchangeCommands::registerCommands()
            tr("Print the note or, with Group, all listed notes"), 0},
           [this] { miDruckenClick(); });
     t.alias(u"ToolButton65"_s, u"miDrucken"_s);
+    f.action(u"miDrucken"_s)->setIcon(QIcon::fromTheme(u"document-print"_s));
     t.add({u"miPrintSetup"_s, tr("Printer set&up"), QKeySequence(), tr("Printer setup"), 0},
           [this] { miPrintSetupClick(); });
 }
@@ -179,6 +181,10 @@ void ExchangeCommands::importClick(bool dataFile, bool oem)
         unreadable = read.unreadableBytes;
         const QStringList notes
             = dataFile ? std::move(read.lines) : SplitImportedNotes(read.lines, f.settings.text(u"Global"_s, u"dlm"_s));
+        if (notes.isEmpty()) { // an empty file: nothing to add
+            storeFolder(u"imp"_s, path);
+            return;
+        }
         // each note goes to the top in file order, so the file's last note ends up first
         const bool flag = f.filter.filterOn;
         QStringList lines;
@@ -190,8 +196,7 @@ void ExchangeCommands::importClick(bool dataFile, bool oem)
         f.stack.FilterFlags.prepend(QByteArray(notes.size(), flag ? '1' : '0'));
         for (qsizetype i = 0; i < notes.size(); ++i)
             m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
-        if (!f.stack.NoteLines.isEmpty())
-            f.notesList().FillNotesList(0);
+        f.notesList().FillNotesList(0);
         f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
         f.openStack().SetStackModified(true);
     }
