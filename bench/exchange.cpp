@@ -59,7 +59,7 @@ void Export(benchmark::State &state, ExportEncoding encoding)
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench-export-XXXXXX"));
     const QString target = dir.filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
-        if (!WriteFileSafely(target, EncodeExport(ExportText(notes, QStringLiteral("~")), encoding))) {
+        if (!WriteExport(target, notes, QStringLiteral("~"), encoding)) {
             state.SkipWithError("the write failed");
             break;
         }
@@ -70,6 +70,24 @@ void Export(benchmark::State &state, ExportEncoding encoding)
 BENCHMARK_CAPTURE(Export, unicode, ExportEncoding::Unicode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Export, ansi, ExportEncoding::Ansi)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Export, oem, ExportEncoding::Oem)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The steps of the export apart: the text, and its bytes.
+void ExportTextOnly(benchmark::State &state)
+{
+    const QStringList &notes = notes100k();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportText(notes, QStringLiteral("~")));
+}
+BENCHMARK(ExportTextOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void EncodeOnly(benchmark::State &state, ExportEncoding encoding)
+{
+    const QString text = ExportText(notes100k(), QStringLiteral("~"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeExport(text, encoding));
+}
+BENCHMARK_CAPTURE(EncodeOnly, unicode, ExportEncoding::Unicode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(EncodeOnly, oem, ExportEncoding::Oem)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Reference: the save of the same notes as a stack file.
 void SaveSameNotesAsStack(benchmark::State &state)
@@ -97,6 +115,17 @@ void ImportDataFile(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 BENCHMARK(ImportDataFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The decoding alone, from bytes in memory.
+void DecodeDataFile(benchmark::State &state)
+{
+    QFile file(dataFile50MB());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeImport(bytes, false));
+}
+BENCHMARK(DecodeDataFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Reference: reading a stack file of about the same size.
 void ReadStackOfSameSize(benchmark::State &state)

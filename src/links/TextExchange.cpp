@@ -1,11 +1,12 @@
 #include "links/TextExchange.h"
 
+#include "store/PieceWrite.h"
 #include "store/StackFile.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace folivo {
 
@@ -23,33 +24,118 @@ constexpr std::array<char16_t, 128> kOem850 = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-QByteArray encodeOem850(const QString &text)
+// Character -> byte of a single-byte code page; "?" where it has none.
+using ByteTable = std::array<char, 0x10000>;
+
+const ByteTable &byteTable(ExportEncoding encoding)
 {
-    static const QHash<char16_t, char> bytes = [] {
-        QHash<char16_t, char> table;
-        for (int i = 0; i < 128; ++i)
-            table.insert(kOem850[size_t(i)], char(0x80 + i));
-        return table;
+    static const ByteTable ansi = [] {
+        ByteTable t;
+        t.fill('?');
+        for (int b = 0; b < 0x100; ++b) {
+            const char byte = char(b);
+            t[DecodeWindows1252(QByteArrayView(&byte, 1)).at(0).unicode()] = byte;
+        }
+        return t;
     }();
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *dst = out.data();
-    const auto *src = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = src[i];
-        dst[i] = c < 0x80 ? char(c) : bytes.value(c, '?');
-    }
-    return out;
+    static const ByteTable oem = [] {
+        ByteTable t;
+        t.fill('?');
+        for (int b = 0; b < 0x80; ++b)
+            t[size_t(b)] = char(b);
+        for (int b = 0; b < 0x80; ++b)
+            t[kOem850[size_t(b)]] = char(0x80 + b);
+        return t;
+    }();
+    return encoding == ExportEncoding::Oem ? oem : ansi;
 }
 
-QString decodeOem850(QByteArrayView bytes)
-{
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        dst[i] = QChar(b < 0x80 ? char16_t(b) : kOem850[b - 0x80]);
+// The text of an export, encoded into a buffer that is handed on whenever it is full.
+class ExportEncoder {
+public:
+    ExportEncoder(ExportEncoding encoding, qsizetype pieceBytes, const PieceSink &sink)
+        : m_encoding(encoding), m_table(encoding == ExportEncoding::Unicode ? nullptr : &byteTable(encoding)),
+          m_sink(sink), m_buffer(qMax<qsizetype>(pieceBytes, 4), Qt::Uninitialized)
+    {
     }
-    return out;
+
+    bool put(QStringView text)
+    {
+        const char16_t *src = text.utf16();
+        qsizetype left = text.size();
+        const qsizetype width = m_table ? 1 : 2;
+        while (left > 0) {
+            if (m_used + width > m_buffer.size() && !flush())
+                return false;
+            const qsizetype n = qMin(left, (m_buffer.size() - m_used) / width);
+            char *dst = m_buffer.data() + m_used;
+            if (m_table) {
+                const ByteTable &table = *m_table;
+                for (qsizetype i = 0; i < n; ++i)
+                    dst[i] = table[src[i]];
+            } else {
+                for (qsizetype i = 0; i < n; ++i) {
+                    dst[2 * i] = char(src[i] & 0xFF);
+                    dst[2 * i + 1] = char(src[i] >> 8);
+                }
+            }
+            m_used += n * width;
+            src += n;
+            left -= n;
+        }
+        return true;
+    }
+
+    bool putBytes(QByteArrayView bytes)
+    {
+        if (m_used + bytes.size() > m_buffer.size() && !flush())
+            return false;
+        std::memcpy(m_buffer.data() + m_used, bytes.data(), size_t(bytes.size()));
+        m_used += bytes.size();
+        return true;
+    }
+
+    bool flush()
+    {
+        const bool ok = m_used == 0 || m_sink(QByteArrayView(m_buffer.constData(), m_used));
+        m_used = 0;
+        return ok;
+    }
+
+private:
+    ExportEncoding m_encoding;
+    const ByteTable *m_table;
+    const PieceSink &m_sink;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
+};
+
+// Hands the export text of the notes to put, line by line.
+template <typename Put>
+bool produceExport(const QStringList &notes, const QString &separator, Put &&put)
+{
+    static const QString crlf = QStringLiteral("\r\n");
+    const QString between = crlf + separator + crlf;
+    bool first = true;
+    for (const QString &note : notes) {
+        if (!first && !put(QStringView(between)))
+            return false;
+        first = false;
+        QStringView text(note);
+        if (text.endsWith(kNoteBreak))
+            text.chop(1);
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == kNoteBreak) {
+                if (!put(text.mid(from, i - from)) || !put(QStringView(crlf)))
+                    return false;
+                from = i + 1;
+            }
+        }
+        if (!put(text.mid(from)))
+            return false;
+    }
+    return notes.isEmpty() || put(QStringView(crlf));
 }
 
 QString utf16Text(const unsigned char *b, qsizetype size, bool littleEndian)
@@ -64,36 +150,71 @@ QString utf16Text(const unsigned char *b, qsizetype size, bool littleEndian)
     return text;
 }
 
+// Lines of single-byte text, decoded line by line straight from the bytes: no
+// copy of the whole text is made. NULs are left out.
+ImportedText splitSingleByte(QByteArrayView bytes, bool oem)
+{
+    static const std::array<char16_t, 256> ansiChars = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            t[size_t(b)] = DecodeWindows1252(QByteArrayView(&byte, 1)).at(0).unicode();
+        }
+        return t;
+    }();
+    static const std::array<char16_t, 256> oemChars = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = b < 0x80 ? char16_t(b) : kOem850[size_t(b - 0x80)];
+        return t;
+    }();
+    const std::array<char16_t, 256> &chars = oem ? oemChars : ansiChars;
+    ImportedText result;
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    const auto addLine = [&](qsizetype from, qsizetype to) {
+        QString line(to - from, Qt::Uninitialized);
+        QChar *dst = line.data();
+        qsizetype used = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            if (b[i] == 0) {
+                ++result.unreadableBytes;
+                continue;
+            }
+            dst[used++] = QChar(chars[b[i]]);
+        }
+        line.truncate(used);
+        result.lines.append(std::move(line));
+    };
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        addLine(start, i);
+        i += (c == '\r' && i + 1 < n && b[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < n) {
+        addLine(start, n);
+        if (result.lines.constLast().isEmpty()) // only NULs after the last line end
+            result.lines.removeLast();
+    }
+    return result;
+}
+
 } // namespace
 
 QString ExportText(const QStringList &notes, const QString &separator)
 {
-    qsizetype size = 0;
-    for (const QString &note : notes)
-        size += note.size() + separator.size() + 4;
     QString out;
-    out.reserve(size);
-    const QString between = QStringLiteral("\r\n") + separator + QStringLiteral("\r\n");
-    bool first = true;
-    for (const QString &note : notes) {
-        if (!first)
-            out += between;
-        first = false;
-        QStringView text(note);
-        if (text.endsWith(kNoteBreak))
-            text.chop(1);
-        qsizetype from = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == kNoteBreak) {
-                out += text.mid(from, i - from);
-                out += QStringLiteral("\r\n");
-                from = i + 1;
-            }
-        }
-        out += text.mid(from);
-    }
-    if (!notes.isEmpty())
-        out += QStringLiteral("\r\n");
+    produceExport(notes, separator, [&out](QStringView piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 
@@ -115,11 +236,30 @@ QByteArray EncodeExport(const QString &text, ExportEncoding encoding)
         return out;
     }
     case ExportEncoding::Ansi:
-        return EncodeWindows1252(text);
-    case ExportEncoding::Oem:
-        return encodeOem850(text);
+    case ExportEncoding::Oem: {
+        const ByteTable &table = byteTable(encoding);
+        QByteArray out(text.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = table[text.at(i).unicode()];
+        return out;
+    }
     }
     return {};
+}
+
+bool WriteExport(const QString &path, const QStringList &notes, const QString &separator, ExportEncoding encoding,
+                 QString *error, qsizetype pieceBytes)
+{
+    return WriteFileInPieces(
+        path,
+        [&](const PieceSink &sink) {
+            ExportEncoder encoder(encoding, pieceBytes, sink);
+            if (encoding == ExportEncoding::Unicode && !encoder.putBytes(QByteArrayView("\xFF\xFE", 2)))
+                return false;
+            return produceExport(notes, separator, [&encoder](QStringView piece) { return encoder.put(piece); })
+                && encoder.flush();
+        },
+        error);
 }
 
 ImportedText DecodeImport(const QByteArray &bytes, bool oem)
@@ -143,7 +283,7 @@ ImportedText DecodeImport(const QByteArray &bytes, bool oem)
             result.unreadableBytes += qMax<qsizetype>(replaced, 1);
         }
     } else {
-        text = oem ? decodeOem850(bytes) : DecodeWindows1252(bytes);
+        return splitSingleByte(bytes, oem);
     }
     // a NUL is no text: it is left out instead of ending the file there
     const qsizetype nuls = text.count(QChar(0));

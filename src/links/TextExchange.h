@@ -26,6 +26,12 @@ QString ExportText(const QStringList &notes, const QString &separator);
 // The bytes of that text in an encoding. Characters the code page lacks become "?".
 QByteArray EncodeExport(const QString &text, ExportEncoding encoding);
 
+// Writes the export of the notes to path through the safe replace, encoded
+// piece by piece (pieceBytes at a time), so that no copy of the whole file is
+// made: the same bytes as EncodeExport(ExportText(notes, separator), encoding).
+bool WriteExport(const QString &path, const QStringList &notes, const QString &separator, ExportEncoding encoding,
+                 QString *error = nullptr, qsizetype pieceBytes = qsizetype(4) << 20);
+
 // A file read for import.
 struct ImportedText {
     QStringList lines;

@@ -3,9 +3,12 @@
 // with bytes that are no text.
 #include "links/TextExchange.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 using namespace folivo;
+using namespace folivo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -59,6 +62,22 @@ TEST(TextExchange, threeNotes_eachEncodingByteForByte_andBack)
         EXPECT_EQ(read.unreadableBytes, 0);
         EXPECT_EQ(SplitImportedNotes(read.lines, u"~"_s),
                   QStringList({u"Gr\u00FC\u00DFe"_s + kBreak + u"2nd line"_s, u"caf\u00E9"_s, u"three"_s}));
+    }
+}
+
+TEST(TextExchange, writtenPieceByPiece_theSameBytes)
+{
+    TempFolder folder;
+    QStringList notes = threeNotes();
+    notes << QString(5000, u'\u00E9') + kBreak + u"\u20AC"_s << QString() << u"end"_s + kBreak;
+    for (const ExportEncoding encoding : {ExportEncoding::Unicode, ExportEncoding::Ansi, ExportEncoding::Oem}) {
+        for (const qsizetype piece : {qsizetype(5), qsizetype(7), qsizetype(4) << 20}) {
+            SCOPED_TRACE(int(encoding) * 100 + int(piece % 100));
+            const QString path = folder.file(u"out.txt"_s);
+            QString error;
+            ASSERT_TRUE(WriteExport(path, notes, u"--"_s, encoding, &error, piece)) << qPrintable(error);
+            EXPECT_EQ(readBytes(path), EncodeExport(ExportText(notes, u"--"_s), encoding));
+        }
     }
 }
 
@@ -119,6 +138,11 @@ TEST(TextExchange, unreadableBytes_areCountedAndTheRestIsRead)
     EXPECT_EQ(read.unreadableBytes, 1);
     read = DecodeImport(QByteArray("\xEF\xBB\xBF" "ok \xEF\xBF\xBD"), false);
     EXPECT_EQ(read.unreadableBytes, 0);
+
+    // only NULs after the last line end make no line
+    read = DecodeImport(QByteArray("a\r\n\0\0", 5), true);
+    EXPECT_EQ(read.lines, QStringList(u"a"_s));
+    EXPECT_EQ(read.unreadableBytes, 2);
 
     // UTF-16 with an odd last byte
     read = DecodeImport(QByteArray("\xFF\xFE" "a\0b\0c", 7), false);

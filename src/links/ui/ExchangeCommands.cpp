@@ -144,7 +144,7 @@ void ExchangeCommands::exportClick(ExportEncoding encoding)
         WaitCursor wait;
         const QStringList notes = group ? listedNotes() : QStringList(editorNote());
         const QString separator = f.settings.text(u"Global"_s, u"dlm"_s);
-        written = WriteFileSafely(path, EncodeExport(ExportText(notes, separator), encoding), &error);
+        written = WriteExport(path, notes, separator, encoding, &error);
         if (group)
             f.notesList().setGroup(false);
     }
