@@ -1,5 +1,7 @@
 #include "store/StackFile.h"
 
+#include "store/PieceWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -358,6 +360,21 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *erro
         if (!file.write(QByteArrayView(bytes).sliced(at, std::min(kChunkBytes, bytes.size() - at)), error))
             return false;
     }
+    return file.commit(error);
+}
+
+bool WriteFileInPieces(const QString &path, const std::function<bool(const PieceSink &sink)> &produce, QString *error)
+{
+    SafeReplace file(path);
+    if (!file.open(error))
+        return false;
+    bool failed = false;
+    const PieceSink sink = [&](QByteArrayView piece) {
+        failed = failed || !file.write(piece, error);
+        return !failed;
+    };
+    if (!produce(sink) || failed)
+        return false;
     return file.commit(error);
 }
 

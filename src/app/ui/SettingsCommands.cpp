@@ -223,6 +223,8 @@ void SettingsCommands::applyLocal()
     if (!sap)
         save->setChecked(false);
     enableCommand(u"miESC"_s, s.flag(kLocal, u"esc"_s));
+    if (QAction *sunday = f.action(u"WeekSunday"_s))
+        sunday->setChecked(s.flag(kLocal, u"wek"_s));
 }
 
 void SettingsCommands::applySections(int part)

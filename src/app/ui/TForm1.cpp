@@ -4,11 +4,13 @@
 #include "app/ui/ShellCommands.h"
 #include "app/ui/ShortcutsFirst.h"
 #include "app/ui/ViewCommands.h"
+#include "dates/ui/CalendarCommands.h"
 #include "editor/ui/CalculatorCommands.h"
 #include "editor/ui/EditorCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "editor/ui/TextCommands.h"
+#include "links/ui/ExchangeCommands.h"
 #include "links/ui/LinkCommands.h"
 #include "lists/ui/ListEditorCommands.h"
 #include "notes/ui/FilterCommands.h"
@@ -114,6 +116,8 @@ void TForm1::createControllers()
             [this](const QString &target) { linkCommands->ActivateLink(target, QGuiApplication::keyboardModifiers()); });
     connect(quickMenuCommands.get(), &QuickMenuCommands::replaceFileChosen, replaceCommands.get(),
             &ReplaceCommands::ApplyReplaceFile);
+    exchangeCommands = std::make_unique<ExchangeCommands>(*this, *visitsCommands);
+    calendarCommands = std::make_unique<CalendarCommands>(*this);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
@@ -141,6 +145,8 @@ void TForm1::createControllers()
     globalSearchCommands->registerCommands();
     replaceCommands->registerCommands();
     linkCommands->registerCommands();
+    exchangeCommands->registerCommands();
+    calendarCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -161,7 +167,7 @@ void TForm1::buildMenus()
 {
     QMenu *stackMenu = menuBar()->addMenu(tr("&Stack"));
     stackMenu->setObjectName(QStringLiteral("miStack"));
-    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miReadOnly", "-", "miTrayHide",
+    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miDrucken", "miPrintSetup", "-", "miReadOnly", "-", "miTrayHide",
                           "miNorMax", "-", "miExit"});
     QMenu *goMenu = menuBar()->addMenu(tr("&Go"));
     goMenu->setObjectName(QStringLiteral("miGo"));
@@ -174,6 +180,14 @@ void TForm1::buildMenus()
     addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
                                  "Localsettings1"});
     addToMenu(extrasMenu, {"Savepositions1"});
+    extrasMenu->addSeparator();
+    QMenu *exportMenu = extrasMenu->addMenu(tr("&Export"));
+    exportMenu->setObjectName(QStringLiteral("Export1"));
+    addToMenu(exportMenu, {"extDatreiUnicode1", "extDateiANSI1", "extDateiDOS1"});
+    QMenu *importMenu = extrasMenu->addMenu(tr("&Import"));
+    importMenu->setObjectName(QStringLiteral("Import1"));
+    addToMenu(importMenu, {"extDateiUnicode1", "extDateiDOS2", "-", "DatafileUnicodeANSI1", "DatafileASCII1"});
+    addToMenu(extrasMenu, {"-", "miMonth", "miWeek", "WeekSunday"});
     addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
                           "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
     addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
@@ -268,7 +282,8 @@ void TForm1::buildToolBars()
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolBar1->addSeparator();
-    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41", "ToolButton92"})
+    for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41",
+                               "ToolButton65", "ToolButton92"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     ToolButton7Separator = ToolBar1->addSeparator();
     ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));

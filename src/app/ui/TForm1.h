@@ -19,6 +19,8 @@ class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
 class LinkCommands;
+class ExchangeCommands;
+class CalendarCommands;
 class ListEditorCommands;
 class MarksCommands;
 class NoteCommands;
@@ -84,6 +86,8 @@ public:
     std::unique_ptr<SortCommands> sortCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
     std::unique_ptr<LinkCommands> linkCommands;
+    std::unique_ptr<ExchangeCommands> exchangeCommands;
+    std::unique_ptr<CalendarCommands> calendarCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
     std::unique_ptr<ViewCommands> viewCommands;
