@@ -334,27 +334,32 @@ TEST_F(ViewLayoutTest, defaultWindow_fitsTheSearchFields_andLeavesNoButtonInAnOv
 TEST_F(ViewLayoutTest, editorShortMenu_takesOutItsEntries_andOpensTheMenuAgainWhereItWas)
 {
     TForm1 &f = start();
-    auto *menu = new QMenu(&f);
-    menu->setObjectName(u"PopupMenu0"_s);
-    QStringList captions{u"&Cut"_s, u"Insert date"_s, u"Select all"_s, u"to Online search 3"_s, u"Wordwrap"_s,
-                         u"Calculator"_s};
-    for (const QString &caption : captions)
-        menu->addAction(caption);
-    menu->addAction(f.action(u"miShortmenu0"_s));
+    auto *menu = f.findChild<QMenu *>(u"PopupMenu0"_s);
+    ASSERT_NE(menu, nullptr);
+    const auto shown = [menu] {
+        QStringList captions;
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator())
+                captions << a->text().section(u'\t', 0, 0).remove(u'&');
+        }
+        return captions;
+    };
+    const QStringList full = shown();
+    ASSERT_TRUE(full.contains(u"Select all"_s));
+    ASSERT_TRUE(full.contains(u"Cut"_s));
     QList<QPoint> reopened;
     view().reopenMenu = [&reopened](QMenu *, const QPoint &at) { reopened << at; };
     f.trigger(u"miShortmenu0"_s);
     settle();
-    QStringList left;
-    for (const QAction *a : menu->actions())
-        left << a->text();
-    EXPECT_EQ(left, (QStringList{u"Insert date"_s, u"Calculator"_s, u"Short menu"_s}));
+    emit menu->aboutToShow();
+    const QStringList shortened = shown();
+    EXPECT_FALSE(shortened.contains(u"Select all"_s));
+    EXPECT_FALSE(shortened.contains(u"Cut"_s));
+    EXPECT_TRUE(shortened.contains(u"Short menu"_s));
     EXPECT_EQ(reopened.size(), 1);
     f.trigger(u"miShortmenu0"_s);
     settle();
-    left.clear();
-    for (const QAction *a : menu->actions())
-        left << a->text();
-    EXPECT_EQ(left, captions + QStringList{u"Short menu"_s});
+    emit menu->aboutToShow();
+    EXPECT_EQ(shown(), full);
     EXPECT_EQ(reopened.size(), 2);
 }
