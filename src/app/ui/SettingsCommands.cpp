@@ -5,6 +5,7 @@
 #include "app/ui/TForm1.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
+#include "links/ui/BatchCommands.h"
 #include "notes/ui/FilterCommands.h"
 #include "notes/ui/SearchCommands.h"
 #include "notes/ui/TagsCommands.h"
@@ -425,8 +426,8 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
     // menus and note hotkeys
     loadUserMenusStep();
     loadNoteHotkeysStep();
-    // the batch copier sits beside the program
-    enableCommand(u"StartBatch"_s, QFileInfo::exists(QCoreApplication::applicationDirPath() + u"/folcopy"_s));
+    // the files waiting in the batch list
+    f.batchCommands->loadBatchCount();
 }
 
 // ---------------------------------------------------------------- steps of other lists

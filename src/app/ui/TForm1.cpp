@@ -5,7 +5,9 @@
 #include "editor/ui/EditorCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
+#include "links/ui/BatchCommands.h"
 #include "links/ui/LinkCommands.h"
+#include "links/ui/LinkMaintenanceCommands.h"
 #include "lists/ui/ListEditorCommands.h"
 #include "notes/ui/FilterCommands.h"
 #include "notes/ui/GlobalSearchCommands.h"
@@ -102,6 +104,9 @@ void TForm1::createControllers()
     replaceCommands = std::make_unique<ReplaceCommands>(*this, *searchCommands, *stacksListCommands, *templateCommands);
     linkCommands = std::make_unique<LinkCommands>(*this, *searchCommands, *globalSearchCommands, *listEditorCommands,
                                                   *pickerCommands);
+    linkMaintenanceCommands = std::make_unique<LinkMaintenanceCommands>(
+        *this, *searchCommands, *stacksListCommands, *visitsCommands, *templateCommands, *pickerCommands);
+    batchCommands = std::make_unique<BatchCommands>(*this, *linkCommands, *listEditorCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
 
@@ -125,6 +130,8 @@ void TForm1::createControllers()
     globalSearchCommands->registerCommands();
     replaceCommands->registerCommands();
     linkCommands->registerCommands();
+    linkMaintenanceCommands->registerCommands();
+    batchCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -196,6 +203,11 @@ void TForm1::buildMenus()
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
     addToMenu(notesListCommands->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
+    // link maintenance and the batch list
+    addToMenu(stackMenu, {"-", "miCheckFileLinks", "miChecklinkedfiles", "-", "Copyfiles", "StartBatch"});
+    addToMenu(extrasMenu, {"-", "Readfolder1"});
+    addToMenu(notesMenu, {"-", "miUpdatefile"});
+    menuBar()->addAction(action(QStringLiteral("batchA")));
 }
 
 QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)

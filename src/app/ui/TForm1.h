@@ -14,10 +14,12 @@ class QTimer;
 namespace folivo {
 
 class BackupCommands;
+class BatchCommands;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
 class LinkCommands;
+class LinkMaintenanceCommands;
 class ListEditorCommands;
 class MarksCommands;
 class NoteCommands;
@@ -72,6 +74,8 @@ public:
     std::unique_ptr<SortCommands> sortCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
     std::unique_ptr<LinkCommands> linkCommands;
+    std::unique_ptr<LinkMaintenanceCommands> linkMaintenanceCommands;
+    std::unique_ptr<BatchCommands> batchCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
 
