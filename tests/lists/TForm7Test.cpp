@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -467,7 +468,11 @@ TEST_F(TForm7Test, batchList_keepsEveryLetterOfTheNames)
     EXPECT_EQ(text(), name);
     area()->moveCursor(QTextCursor::End);
     key(Qt::Key_Return);
-    QTest::keyClicks(area(), QStringLiteral("/\u041C\u043E\u0441\u043A\u0432\u0430.txt|/t/"));
+    // letters of a keyboard layout beyond Latin-1 come as key events with their text
+    for (const QChar c : QStringLiteral("/\u041C\u043E\u0441\u043A\u0432\u0430.txt|/t/")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(area(), &press);
+    }
     closeAnswering(QStringLiteral("1"));
     EXPECT_EQ(readBytes(path),
               (name + QStringLiteral("\r\n/\u041C\u043E\u0441\u043A\u0432\u0430.txt|/t/\r\n")).toUtf8());
