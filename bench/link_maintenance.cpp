@@ -111,7 +111,7 @@ void BM_CheckFileLinksInTheWindow(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         f.stack.load(notes);
-        f.notesListCommands->FillNotesList(0);
+        f.notesList().FillNotesList(0);
         h.dialogs.clear();
         h.dialogs.answer(QStringLiteral("2"));
         h.dialogs.answer(QStringLiteral("1"));
@@ -137,7 +137,7 @@ void BM_ReadFolderInTheWindow(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         f.stack.load({});
-        f.notesListCommands->FillNotesList(0);
+        f.notesList().FillNotesList(0);
         h.dialogs.clear();
         h.dialogs.chooseFolder(many->path());
         h.dialogs.answer(QStringLiteral("2"));
