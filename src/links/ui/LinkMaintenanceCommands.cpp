@@ -191,6 +191,8 @@ void LinkMaintenanceCommands::scanFolder(bool read)
         for (const QString &dir : std::as_const(tree)) {
             if (stopped)
                 break;
+            // the mount point is looked up once per folder, not once per file
+            const QString driveRoot = ReadFileFacts(dir).driveRoot;
             for (const QString &name : SelectedFiles(dir, filter)) {
                 if (++seen % 256 == 0 && !run.step(seen, 0)) {
                     stopped = true;
@@ -199,10 +201,18 @@ void LinkMaintenanceCommands::scanFolder(bool read)
                 const QString path = dir + name;
                 if (index.contains(WriteFileLink(path, linkFolders, linkMarkers)))
                     continue;
-                if (read)
-                    made << FileNoteLine(noteTemplate, ReadFileFacts(path), context, expand);
-                else
+                if (read) {
+                    const QFileInfo info(path);
+                    FileFacts facts;
+                    facts.path = path;
+                    facts.size = info.size();
+                    facts.modified = info.lastModified();
+                    facts.driveRoot = driveRoot;
+                    made << FileNoteLine(noteTemplate, facts, context, expand);
+                }
+                else {
                     unlinked << path;
+                }
             }
         }
     }
