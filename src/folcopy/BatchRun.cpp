@@ -1,12 +1,12 @@
 #include "folcopy/BatchRun.h"
 
 #include "folcopy/FileCopy.h"
+#include "lists/BatchListFile.h"
 #include "lists/ListFile.h"
 #include "store/StackFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -27,33 +27,7 @@ std::optional<BatchEntry> ParseBatchLine(const QString &line)
 
 bool ReadBatchLines(const QString &listPath, QStringList &lines, QString *error)
 {
-    lines.clear();
-    QFile file(listPath);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = u"Cannot open file \"%1\". %2"_s.arg(listPath, file.errorString());
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    // File names on Linux are UTF-8: a list that is valid UTF-8 with a character
-    // beyond ASCII (or that starts with the UTF-8 mark) is read as UTF-8, since
-    // such byte runs hardly ever mean Windows-1252 text.
-    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
-    if (marked)
-        bytes.remove(0, 3);
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii || marked) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder(bytes);
-        if (!decoder.hasError()) {
-            lines = SplitStackText(text).notes;
-            return true;
-        }
-    }
-    lines = SplitStackText(DecodeWindows1252(bytes)).notes;
-    return true;
+    return ReadBatchList(listPath, lines, error);
 }
 
 int CountBatchEntries(const QString &listPath)

@@ -21,9 +21,9 @@ struct BatchEntry {
 
 std::optional<BatchEntry> ParseBatchLine(const QString &line);
 
-// The lines of the list file: single-byte Windows-1252 text, or UTF-8 when the
-// bytes are UTF-8 with characters beyond ASCII. False with error when it cannot
-// be read; a missing list is an empty list.
+// The lines of the list file (UTF-8, or Windows-1252 from older versions; see
+// lists/BatchListFile.h). False with error when it cannot be read; a missing
+// list is an empty list.
 bool ReadBatchLines(const QString &listPath, QStringList &lines, QString *error = nullptr);
 // How many lines of the list are entries; 0 when it is missing or unreadable.
 int CountBatchEntries(const QString &listPath);

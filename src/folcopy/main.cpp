@@ -1,4 +1,4 @@
-#include "folcopy/ui/TForm1.h"
+#include "folcopy/ui/FolcopyMain.h"
 #include "lists/ProgramFolder.h"
 
 #include <QApplication>
@@ -8,8 +8,5 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folcopy"));
-    folivo::folcopy::TForm1 window(folivo::ResolveProgramFolder());
-    QObject::connect(&window, &folivo::folcopy::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    window.show();
-    return app.exec();
+    return folivo::folcopy::RunFolcopy(folivo::ResolveProgramFolder());
 }

@@ -227,7 +227,8 @@ QString FileNoteLine(const QString &noteTemplate, const FileFacts &file, const F
     if (!expanded.contains(u"%link%"_s))
         text += WriteFileLink(file.path, context.folders, context.markers);
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).unicode() < 0x21)
+    // blanks and line breaks at the end go; the one U+007F that ends a note follows
+    while (end > 0 && (text.at(end - 1).unicode() < 0x21 || text.at(end - 1) == kNoteBreak))
         --end;
     text.truncate(end);
     text.replace(u"\r\n"_s, QString(kNoteBreak));

@@ -1,6 +1,7 @@
 #include "links/LinkActivation.h"
 
 #include "folcopy/BatchRun.h"
+#include "lists/BatchListFile.h"
 #include "store/StackFile.h"
 
 #include <QDir>
@@ -285,13 +286,10 @@ QString BatchLine(const QString &source, const QString &targetFolder, bool withS
 bool AppendBatchLine(const QString &listPath, const QString &line, QString *error)
 {
     QStringList lines;
-    if (!ReadBatchLines(listPath, lines, error))
+    if (!ReadBatchList(listPath, lines, error))
         return false;
     lines.append(line);
-    QByteArray bytes;
-    for (const QString &l : std::as_const(lines))
-        bytes += l.toUtf8() + "\r\n";
-    return WriteFileSafely(listPath, bytes, error);
+    return WriteBatchList(listPath, lines, error);
 }
 
 } // namespace folivo

@@ -198,7 +198,8 @@ TEST(FilePlaceholders, fileNote_defaultTemplateFromAReadFolder)
                           kDel + kDel + u"%link%"_s + kDel + u"^{%date%\t^\u00B0%size%}"_s + kDel;
     const QString expected = u"beach"_s + kDel + u"JPG - Docs - Photos - 2020 <F> *04.07.2020 |**|"_s + kDel + kDel +
                              u"l_"_s + kDel + kDel + u"file:/home/ann/Docs/Photos/2020/beach.jpg"_s + kDel +
-                             u"^{04.07.2020\t^\u00B0"_s + u"1"_s + decimal() + u"5K}"_s + kDel + kDel;
+                             u"^{04.07.2020\t^\u00B0"_s + u"1"_s + decimal() + u"5K}"_s + kDel;
+    // the template's last line break and the one that ends every note are one
     EXPECT_EQ(FileNoteLine(templ, f, c), expected);
 }
 

@@ -196,7 +196,7 @@ TEST_F(ListEditorCommandsTest, batch_refusedWhileTheCopierRuns)
               QStringLiteral("'Folcopy.exe'  is running !\r\n\r\nPlease wait until the batch is finished ..."));
 }
 
-TEST_F(ListEditorCommandsTest, batch_savedAsSingleByteText_countGoesToItsOwner)
+TEST_F(ListEditorCommandsTest, batch_oldSingleByteBackupRead_savedAsUtf8_countGoesToItsOwner)
 {
     TForm1 &f = start();
     writeBytes(h.home() + QStringLiteral("Folcopy.fvl"), "/a|/t/\r\n");
@@ -211,7 +211,7 @@ TEST_F(ListEditorCommandsTest, batch_savedAsSingleByteText_countGoesToItsOwner)
         saveAndClose(w);
     });
     EXPECT_TRUE(backupEnabled);
-    EXPECT_EQ(readBytes(h.home() + QStringLiteral("Folcopy.fvl")), QByteArray("/a|/t/\r\n/b\xE4|/t/\r\n"));
+    EXPECT_EQ(readBytes(h.home() + QStringLiteral("Folcopy.fvl")), QByteArray("/a|/t/\r\n/b\xC3\xA4|/t/\r\n"));
     EXPECT_EQ(counts, QList<int>{2});
 
     run(QStringLiteral("Editbatch"), [&](TForm7 &w) {

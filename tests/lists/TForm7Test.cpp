@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -389,7 +390,8 @@ TEST_F(TForm7Test, batch_clearAsksFirst_backupAppendsTheLastBatch)
     int count = -1;
     w.onSaved = [&count](const QStringList &entries) { count = int(entries.size()); };
     closeAnswering(QStringLiteral("1"));
-    EXPECT_EQ(readBytes(path), QByteArray("/a|/t/\r\n/b|/t/\r\n/c\xE9|/t/\r\n"));
+    // an old single-byte backup is read as it was; the list is written as UTF-8
+    EXPECT_EQ(readBytes(path), QByteArray("/a|/t/\r\n/b|/t/\r\n/c\xC3\xA9|/t/\r\n"));
     EXPECT_EQ(count, 3);
 
     TForm7 &again = open(TForm7::BatchMode, QStringLiteral("Folcopy.fvl"));
@@ -454,4 +456,24 @@ TEST_F(TForm7Test, unicodeListWithoutNul_opensWithoutWarning)
     writeBytes(dir.file(QStringLiteral("List.fvl")), stackBytes({QStringLiteral("one"), QStringLiteral("two")}));
     open(TForm7::PlainMode);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// The batch list holds file names as the disk has them: letters beyond any
+// single-byte code page are shown, typed and written whole.
+TEST_F(TForm7Test, batchList_keepsEveryLetterOfTheNames)
+{
+    const QString name = QStringLiteral("/home/u/Caf\u00E9 \"\u05E9\u05DC\u05D5\u05DD\".txt|/t/");
+    writeBytes(dir.file(QStringLiteral("Folcopy.fvl")), (name + QStringLiteral("\r\n")).toUtf8());
+    open(TForm7::BatchMode, QStringLiteral("Folcopy.fvl"));
+    EXPECT_EQ(text(), name);
+    area()->moveCursor(QTextCursor::End);
+    key(Qt::Key_Return);
+    // letters of a keyboard layout beyond Latin-1 come as key events with their text
+    for (const QChar c : QStringLiteral("/\u041C\u043E\u0441\u043A\u0432\u0430.txt|/t/")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(area(), &press);
+    }
+    closeAnswering(QStringLiteral("1"));
+    EXPECT_EQ(readBytes(path),
+              (name + QStringLiteral("\r\n/\u041C\u043E\u0441\u043A\u0432\u0430.txt|/t/\r\n")).toUtf8());
 }

@@ -6,6 +6,7 @@
 #include "app/ui/ViewCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
+#include "links/ui/BatchCommands.h"
 #include "notes/ui/FilterCommands.h"
 #include "notes/ui/QuickMenuCommands.h"
 #include "notes/ui/SearchCommands.h"
@@ -416,8 +417,8 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
     // menus and note hotkeys
     loadUserMenusStep();
     loadNoteHotkeysStep();
-    // the batch copier sits beside the program
-    enableCommand(u"StartBatch"_s, QFileInfo::exists(QCoreApplication::applicationDirPath() + u"/folcopy"_s));
+    // the files waiting in the batch list
+    f.batchCommands->loadBatchCount();
     // the sidebar modes, the panels and the columns
     f.viewCommands->ApplyPanelModes();
 }

@@ -11,7 +11,9 @@
 #include "editor/ui/TemplateCommands.h"
 #include "editor/ui/TextCommands.h"
 #include "links/ui/ExchangeCommands.h"
+#include "links/ui/BatchCommands.h"
 #include "links/ui/LinkCommands.h"
+#include "links/ui/LinkMaintenanceCommands.h"
 #include "lists/ui/ListEditorCommands.h"
 #include "notes/ui/FilterCommands.h"
 #include "notes/ui/GlobalSearchCommands.h"
@@ -118,6 +120,9 @@ void TForm1::createControllers()
             &ReplaceCommands::ApplyReplaceFile);
     exchangeCommands = std::make_unique<ExchangeCommands>(*this, *visitsCommands);
     calendarCommands = std::make_unique<CalendarCommands>(*this);
+    linkMaintenanceCommands = std::make_unique<LinkMaintenanceCommands>(
+        *this, *searchCommands, *stacksListCommands, *visitsCommands, *templateCommands, *pickerCommands);
+    batchCommands = std::make_unique<BatchCommands>(*this, *linkCommands, *listEditorCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
@@ -147,6 +152,8 @@ void TForm1::createControllers()
     linkCommands->registerCommands();
     exchangeCommands->registerCommands();
     calendarCommands->registerCommands();
+    linkMaintenanceCommands->registerCommands();
+    batchCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -229,6 +236,11 @@ void TForm1::buildMenus()
     menuBar()->addAction(action(QStringLiteral("countA")));
     menuBar()->addAction(action(QStringLiteral("dcountA")));
     addToMenu(notesListCommands->PopupMenu1, {"-", "miItemNeu", "miItemDel", "miItemDup", "miItemCopy", "miItemMove"});
+    // link maintenance and the batch list
+    addToMenu(stackMenu, {"-", "miCheckFileLinks", "miChecklinkedfiles", "-", "Copyfiles", "StartBatch"});
+    addToMenu(extrasMenu, {"-", "Readfolder1"});
+    addToMenu(notesMenu, {"-", "miUpdatefile"});
+    menuBar()->addAction(action(QStringLiteral("batchA")));
     textCommands->buildPopupMenu();
     viewCommands->extendExtrasMenu(extrasMenu);
 }

@@ -15,12 +15,14 @@ namespace folivo {
 
 class BackupCommands;
 class CalculatorCommands;
+class BatchCommands;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
 class LinkCommands;
 class ExchangeCommands;
 class CalendarCommands;
+class LinkMaintenanceCommands;
 class ListEditorCommands;
 class MarksCommands;
 class NoteCommands;
@@ -88,6 +90,8 @@ public:
     std::unique_ptr<LinkCommands> linkCommands;
     std::unique_ptr<ExchangeCommands> exchangeCommands;
     std::unique_ptr<CalendarCommands> calendarCommands;
+    std::unique_ptr<LinkMaintenanceCommands> linkMaintenanceCommands;
+    std::unique_ptr<BatchCommands> batchCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
     std::unique_ptr<ViewCommands> viewCommands;

@@ -14,6 +14,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtGui/qguiapplication_platform.h>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +31,35 @@ namespace {
 const QString kSection = u"Window"_s;
 
 QString settingsPath(const QString &programFolder) { return programFolder + u"Folcopy.ini"_s; }
+
+// A title bar without any box. Qt marks such a window on X11 only by the
+// functions it allows and leaves its decorations open, and window managers
+// that go by the decorations then show every box: so they are named here.
+void showOnlyTheTitle(QWidget &window)
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+    if (!atom)
+        return;
+    // functions and decorations given; the window may be moved; it has a border and a title
+    enum : uint32_t { Functions = 1, Decorations = 2, Move = 4, Border = 2, Title = 8 };
+    const uint32_t hints[5] = {Functions | Decorations, Move, Border | Title, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom->atom, atom->atom, 32, 5,
+                        hints);
+    xcb_flush(connection);
+    std::free(atom);
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void waitHandlingEvents(int milliseconds)
 {
@@ -82,6 +118,14 @@ TForm1::TForm1(const QString &programFolder, QWidget *parent)
     Button3->setEnabled(any);
     setWindowTitle(FoundCaption(m_entryCount));
     placeWindow();
+    winId(); // the window exists from now on, with its hints
+    showOnlyTheTitle(*this);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showOnlyTheTitle(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/ShowDialog.h"
 #include "dialogs/ui/WindowPlacement.h"
+#include "lists/BatchListFile.h"
 #include "lists/ListFile.h"
 #include "lists/ListText.h"
 #include "store/StackFile.h"
@@ -165,7 +166,8 @@ TForm7::TForm7(Mode mode, const QString &title, const QString &path, QWidget *pa
         if (m_loading || (removed == 0 && added == 0))
             return;
         m_changed = true;
-        if (singleByte() && added > 0)
+        // the batch list is UTF-8 and takes every character
+        if (singleByte() && m_mode != BatchMode && added > 0)
             narrowText(position, added);
     });
     m_area->setFocus();
@@ -194,8 +196,9 @@ bool TForm7::load(QString *error)
 {
     QStringList lines;
     bool cutAtNul = false;
-    const bool ok = singleByte() ? ReadAnsiList(m_path, lines, error)
-                                 : ReadUnicodeList(m_path, lines, error, &cutAtNul);
+    const bool ok = m_mode == BatchMode ? ReadBatchList(m_path, lines, error)
+                    : singleByte()      ? ReadAnsiList(m_path, lines, error)
+                                        : ReadUnicodeList(m_path, lines, error, &cutAtNul);
     if (!ok)
         return false;
     if (cutAtNul) {
@@ -275,7 +278,9 @@ bool TForm7::save()
                 error = tr("Cannot delete file \"%1\". %2").arg(m_path, file.errorString());
             }
         } else {
-            ok = singleByte() ? WriteAnsiList(m_path, lines, &error) : WriteUnicodeList(m_path, lines, &error);
+            ok = m_mode == BatchMode ? WriteBatchList(m_path, lines, &error)
+                 : singleByte()      ? WriteAnsiList(m_path, lines, &error)
+                                     : WriteUnicodeList(m_path, lines, &error);
         }
         break;
     }
@@ -456,7 +461,7 @@ void TForm7::ToolButton25Click()
         return;
     QStringList lines;
     QString error;
-    if (!ReadAnsiList(m_backupFile, lines, &error)) {
+    if (!ReadBatchList(m_backupFile, lines, &error)) {
         ShowDialog(kError, error);
         return;
     }
