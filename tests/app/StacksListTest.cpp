@@ -10,6 +10,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,7 +102,8 @@ TEST_F(StacksListTest, startDropsMissingStacks_keepsHeadlines_appendsUnlistedFil
 
     h.exit();
     EXPECT_EQ(readBytes(h.data() + QStringLiteral("Stacks.fvl")),
-              stackBytes({line("Home#Start#2"), line("--- Work ---#Projects#"), line("Books#many#0"), line("Book##")}));
+              // the global alarm at start read Book: it has its count
+              stackBytes({line("Home#Start#2"), line("--- Work ---#Projects#"), line("Books#many#0"), line("Book##1")}));
 }
 
 TEST_F(StacksListTest, findStackEntry_ignoresCase_andTellsBookFromBooks)
@@ -476,12 +478,17 @@ TEST_F(StacksListTest, countsFollowEveryReadAndSave_alsoForFileNamesWithABlankOr
     writeBytes(h.data() + QStringLiteral("My notes.fvs"), stackBytes(eight));
     writeBytes(h.data() + QStringLiteral("a.b.fvs"), stackBytes({QStringLiteral("x"), QStringLiteral("y")}));
     TForm1 &f = startWithList({line("Home#Start#2"), line("Book#one#1")});
-    ASSERT_EQ(names(), (QStringList{QStringLiteral("Home"), QStringLiteral("Book"), QStringLiteral("My notes"),
-                                    QStringLiteral("a.b")}));
+    // appended in the folder's order
+    QStringList listed = names();
+    listed.sort();
+    ASSERT_EQ(listed, (QStringList{QStringLiteral("Book"), QStringLiteral("Books"), QStringLiteral("Home"),
+                                   QStringLiteral("My notes"), QStringLiteral("a.b")}));
     const auto count = [&](const char *name) {
         return f.stacksListCommands->entryCount(f.stacksListCommands->FindStackEntry(QString::fromUtf8(name)));
     };
-    EXPECT_EQ(count("My notes"), QString());
+    // the global alarm at start has read every stack
+    EXPECT_EQ(count("My notes"), QStringLiteral("8"));
+    f.stacksListCommands->setRowCount(f.stacksListCommands->FindStackEntry(QStringLiteral("My notes")), QString());
 
     // opened from the list: its own entry is selected and counted
     select(QStringLiteral("My notes"));

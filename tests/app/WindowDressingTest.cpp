@@ -45,6 +45,7 @@ protected:
         h.writeStack(u"Home"_s, {u"apple pie"_s, u"banana"_s});
         h.writeStack(u"Fruit"_s, {u"apple"_s, u"pear"_s, u"apple tart"_s});
         TForm1 &f = h.start();
+        QApplication::setActiveWindow(&f);
         f.activateWindow();
         QApplication::processEvents();
         return f;
@@ -80,9 +81,16 @@ TEST_F(WindowDressingTest, calendarNamesItsTargetAndShowsItsLastRowWhole)
         QWidget *focus;
         QString title;
     };
-    for (const Case &c : {Case{f.VST1, u"Calendar - to Clipboard"_s}, Case{f.TntComboBox2, u"Calendar - to Cursor"_s}}) {
+    for (const Case &c : {Case{f.VST1, u"Calendar - to Clipboard"_s}, Case{f.TnTRichEditURL1, u"Calendar - to Cursor"_s}}) {
         SCOPED_TRACE(c.title.toStdString());
-        c.focus->setFocus();
+        // the main window active again, as after the modal window closed
+        QApplication::setActiveWindow(&f);
+        if (c.focus == f.TnTRichEditURL1)
+            QTest::mouseClick(f.TnTRichEditURL1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+        else
+            c.focus->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(c.focus->hasFocus());
         bool seen = false;
         whenShown<TForm5>(
             [&](TForm5 &w) {
