@@ -4,8 +4,6 @@
 #include "dialogs/ui/WindowPlacement.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -17,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace folivo {
 
