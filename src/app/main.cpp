@@ -2,6 +2,7 @@
 #include "app/ui/ShellCommands.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/TForm1.h"
+#include "platform/TerminationSignals.h"
 #include "platform/x11/LinuxPlatform.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folivo"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // caught from the start; answered once the window runs
+    folivo::TerminationSignals terminationSignals;
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -34,6 +37,8 @@ int main(int argc, char **argv)
     folivo::TForm1 form({&platform, &clock, arguments});
     QObject::connect(&instance, &folivo::SingleInstance::activationRequested, &form,
                      [&form] { form.shellCommands->miTrayShowClick(); });
+    QObject::connect(&terminationSignals, &folivo::TerminationSignals::terminationRequested, &form,
+                     [&form] { form.shellCommands->endOnRequest(); });
     QObject::connect(&form, &folivo::TForm1::programEndRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.show();
     return app.exec();

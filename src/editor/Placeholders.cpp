@@ -203,17 +203,20 @@ QString FormatNumberPattern(const QString &pattern, qint64 value)
 QString ExpandPlaceholders(const QString &text, const QDateTime &now, PlaceholderCounters &counters)
 {
     QString out = text;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = out.indexOf(u"{{"_s, from);
+    // Each step expands the text between the first "{{" and the first "}}"
+    // after it, and the text is looked at again as a whole, so that braces
+    // a replacement leaves next to the rest are read as a placeholder too
+    // ("a{{{{0}}}}b" gives "a44b" with the counter at 43). A replacement can
+    // bring new braces every time: the steps are capped by the openings of
+    // the text given, which ends every expansion.
+    for (qsizetype steps = text.count(u"{{"_s); steps > 0; --steps) {
+        const qsizetype open = out.indexOf(u"{{"_s);
         if (open < 0)
             break;
         const qsizetype close = out.indexOf(u"}}"_s, open + 2);
         if (close < 0)
             break;
-        const QString replacement = replacementOf(out.mid(open + 2, close - open - 2), now, counters);
-        out.replace(open, close + 2 - open, replacement);
-        from = open + replacement.size();
+        out.replace(open, close + 2 - open, replacementOf(out.mid(open + 2, close - open - 2), now, counters));
     }
     return out;
 }

@@ -58,6 +58,14 @@ void StackState::moveNote(int from, int to)
 
 // ---------------------------------------------------------------- file steps
 
+QString StackState::fileStem() const
+{
+    QString name = QFileInfo(stackPath()).fileName();
+    if (name.endsWith(QStringLiteral(".fvs"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
 bool StackState::ReadForOpening(const QString &path, StackFileRead &read, QString *error)
 {
     read = StackFileRead();
@@ -97,6 +105,12 @@ StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
 
 bool StackState::Save(const StackLockRules &rules, QString *error)
 {
+    // a nameless stack would be written as a hidden ".fvs" and locked there
+    if (StackName.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No stack is open !");
+        return false;
+    }
     const QString path = stackPath();
     if (rules.mode != 0 && IsWriteProtected(path))
         ClearFileLock(path);

@@ -69,6 +69,9 @@ public:
     {
         return filePath.isEmpty() ? StackFolder + StackName + QStringLiteral(".fvs") : filePath;
     }
+    // The file's name without ".fvs": the name the stacks list knows the stack
+    // by, which may hold a blank that the stack name drops ("My notes").
+    QString fileStem() const;
     bool isOpen() const { return !StackFolder.isEmpty() || !StackName.isEmpty(); }
 
     // ---- the file steps

@@ -268,3 +268,31 @@ TEST_F(EditorCycleTest, oddNotes_areShownAndWrittenBackUnchanged)
     ASSERT_TRUE(f.trigger(u"miSave"_s));
     EXPECT_EQ(h.stackOnDisk(u"Home"_s), stackBytes(expected));
 }
+
+TEST_F(EditorCycleTest, insertTogglesOverwriteOnItsPressOnly_neverOnARelease)
+{
+    TForm1 &f = startWith({u"old"_s + kDel});
+    f.VST1->setFocus(Qt::MouseFocusReason);
+    // Ctrl+Ins makes a new note; Ctrl comes up before Insert does
+    QTest::keyPress(f.VST1, Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_TRUE(f.TnTRichEditURL1->hasFocus());
+    ASSERT_EQ(f.editor.EditedNote, -1);
+    QTest::keyRelease(f.TnTRichEditURL1, Qt::Key_Insert, Qt::NoModifier);
+    EXPECT_FALSE(f.TnTRichEditURL1->overwriteMode());
+    QTest::keyClicks(f.TnTRichEditURL1, u"brand new"_s);
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Home);
+    QTest::keyClicks(f.TnTRichEditURL1, u"X"_s);
+    EXPECT_EQ(f.TnTRichEditURL1->toPlainText(), u"Xbrand new"_s);
+    EXPECT_EQ(h.panel(5), u"INS"_s);
+
+    // Insert alone switches on its press, before it is released
+    QTest::keyPress(f.TnTRichEditURL1, Qt::Key_Insert);
+    EXPECT_EQ(h.panel(5), u"OVR"_s);
+    QTest::keyRelease(f.TnTRichEditURL1, Qt::Key_Insert);
+    EXPECT_EQ(h.panel(5), u"OVR"_s);
+    QTest::keyClicks(f.TnTRichEditURL1, u"Y"_s);
+    EXPECT_EQ(f.TnTRichEditURL1->toPlainText(), u"XYrand new"_s);
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Insert);
+    EXPECT_EQ(h.panel(5), u"INS"_s);
+    EXPECT_FALSE(f.TnTRichEditURL1->overwriteMode());
+}

@@ -15,6 +15,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace folivo;
 using namespace folivo::test;
 
@@ -86,6 +88,41 @@ TEST(ProgramStart, secondStartEndsUnlessMul)
         if (!p->waitForFinished(3000))
             p->kill();
         p->waitForFinished(3000);
+    }
+}
+
+TEST(ProgramStart, terminationSignalRunsTheExitSequenceAndLiftsTheLock)
+{
+    struct Case {
+        int signalNumber;
+        bool temporary; // a stack outside the data folder, locked with the default "net" 1
+    };
+    for (const Case c : {Case{SIGTERM, false}, Case{SIGHUP, true}, Case{SIGTERM, true}}) {
+        SCOPED_TRACE(c.signalNumber);
+        SCOPED_TRACE(c.temporary);
+        TempFolder home;
+        TempFolder runtime;
+        writeBytes(home.file(QStringLiteral("Folivo.ini")), QByteArray());
+        writeBytes(home.file(QStringLiteral("Data/Home.fvs")), stackBytes({QStringLiteral("note")}));
+        QStringList args;
+        QString stack = home.file(QStringLiteral("Data/Home.fvs"));
+        if (c.temporary) {
+            stack = home.file(QStringLiteral("elsewhere/Temp.fvs"));
+            writeBytes(stack, stackBytes({QStringLiteral("temp note")}));
+            args << stack;
+        } else {
+            writeBytes(home.file(QStringLiteral("Data/Global.cfg")), "[Global]\nnet=2\n");
+        }
+        std::unique_ptr<QProcess> p(startProgram(home, runtime.path(), args));
+        // running once the stack is locked
+        ASSERT_TRUE(waitUntil([&] { return IsWriteProtected(stack); }));
+        ASSERT_EQ(::kill(pid_t(p->processId()), c.signalNumber), 0);
+        ASSERT_TRUE(p->waitForFinished(10000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        EXPECT_FALSE(IsWriteProtected(stack));
+        // the settings were written on the way out
+        EXPECT_FALSE(readBytes(home.file(QStringLiteral("Folivo.ini"))).isEmpty());
     }
 }
 

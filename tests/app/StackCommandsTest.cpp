@@ -5,7 +5,9 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -142,6 +144,85 @@ TEST_F(StackCommandsTest, lockedHomeStackAtStart_endsWithoutSaving)
     EXPECT_EQ(h.endRequests, 1);
     EXPECT_TRUE(IsWriteProtected(h.data() + QStringLiteral("Home.fvs")));
     EXPECT_TRUE(readBytes(h.home() + QStringLiteral("Folivo.ini")).isEmpty());
+}
+
+namespace {
+
+// Runs the test in folder as the working folder, where a stack without a
+// folder would have landed.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString &folder) : m_old(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+// Types text at the end of the shown note and leaves the editor with Esc, as a user does.
+void typeIntoEditor(TForm1 &f, const QString &text)
+{
+    f.activateWindow();
+    QTest::mouseClick(f.TnTRichEditURL1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(f.TnTRichEditURL1, text);
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Escape);
+}
+
+} // namespace
+
+TEST_F(StackCommandsTest, namedStackThatCannotBeRead_opensTheHomeStackInstead)
+{
+    const WorkingFolder cwd(h.home());
+    QDir().mkpath(h.data() + QStringLiteral("Dir.fvs"));
+    QDir().mkpath(h.home() + QStringLiteral("other/Dir.fvs"));
+    for (const QString &argument :
+         {QStringLiteral("Dir.fvs"), h.data() + QStringLiteral("Dir.fvs"), h.home() + QStringLiteral("other/Dir.fvs")}) {
+        SCOPED_TRACE(argument.toStdString());
+        h.dialogs.clear();
+        TForm1 &f = startWith({QStringLiteral("home")}, {argument});
+        ASSERT_FALSE(h.dialogs.shown.isEmpty());
+        EXPECT_EQ(h.dialogs.shown.first().kind, kError);
+        EXPECT_EQ(f.stack.StackName, QStringLiteral("Home"));
+        EXPECT_EQ(h.titles(), QStringList{QStringLiteral("home")});
+        EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Folivo 13.3 - Home    ")));
+        EXPECT_EQ(h.panel(10), QStringLiteral(" ") + h.data());
+
+        typeIntoEditor(f, QStringLiteral(" typed"));
+        h.exit();
+        EXPECT_EQ(h.endRequests, 1);
+        EXPECT_EQ(h.stackOnDisk(QStringLiteral("Home")), stackBytes({QStringLiteral("home typed") + kDel}));
+        for (const QString &folder : {h.home(), h.data(), h.home() + QStringLiteral("other/")})
+            EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral(".fvs"))) << folder.toStdString();
+        h.stop();
+        h.endRequests = 0;
+    }
+}
+
+TEST_F(StackCommandsTest, homeStackThatCannotBeRead_isNeverSavedUnderAnEmptyName)
+{
+    const WorkingFolder cwd(h.home());
+    QDir().mkpath(h.data() + QStringLiteral("Home.fvs"));
+    TForm1 &f = h.start({QStringLiteral("Home.fvs")});
+    // one message: the home stack named at start is not tried twice
+    ASSERT_FALSE(h.dialogs.shown.isEmpty());
+    EXPECT_EQ(h.dialogs.shown.first().kind, kError);
+    EXPECT_EQ(h.dialogs.texts().count(h.dialogs.shown.first().text), 1);
+    EXPECT_TRUE(f.stack.StackName.isEmpty());
+
+    typeIntoEditor(f, QStringLiteral("first note"));
+    // the exit says why nothing can be saved and asks before it ends
+    h.dialogs.clear();
+    h.dialogs.answer(QStringLiteral("1"));
+    h.dialogs.answer(QStringLiteral("1"));
+    h.exit();
+    EXPECT_EQ(h.dialogs.texts(),
+              (QStringList{QStringLiteral("No stack is open !\r\n\r\nThe changes cannot be saved ..."),
+                           QStringLiteral("Stack  ''  could not be saved !\r\n\r\nExit anyway ? All changes since the "
+                                          "last save will be lost ...")}));
+    EXPECT_EQ(h.endRequests, 1);
+    for (const QString &folder : {h.home(), h.data()})
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral(".fvs"))) << folder.toStdString();
 }
 
 TEST_F(StackCommandsTest, lockModeTwo_locksOpenStackUntilExit)

@@ -10,6 +10,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,7 +102,8 @@ TEST_F(StacksListTest, startDropsMissingStacks_keepsHeadlines_appendsUnlistedFil
 
     h.exit();
     EXPECT_EQ(readBytes(h.data() + QStringLiteral("Stacks.fvl")),
-              stackBytes({line("Home#Start#2"), line("--- Work ---#Projects#"), line("Books#many#0"), line("Book##")}));
+              // the global alarm at start read Book: it has its count
+              stackBytes({line("Home#Start#2"), line("--- Work ---#Projects#"), line("Books#many#0"), line("Book##1")}));
 }
 
 TEST_F(StacksListTest, findStackEntry_ignoresCase_andTellsBookFromBooks)
@@ -465,4 +467,63 @@ TEST_F(StacksListTest, contextMenu_selectsTheFirstEntryWhenNoneIsSelected)
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(f.action(QStringLiteral("miStkNeu"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     EXPECT_EQ(f.action(QStringLiteral("miStkDel"))->shortcut(), QKeySequence(Qt::Key_Delete));
+}
+
+TEST_F(StacksListTest, countsFollowEveryReadAndSave_alsoForFileNamesWithABlankOrADot)
+{
+    QStringList eight;
+    for (int i = 1; i <= 8; ++i)
+        eight << QStringLiteral("n%1").arg(i) + kDel;
+    // copied into the data folder: listed by their file names, without counts
+    writeBytes(h.data() + QStringLiteral("My notes.fvs"), stackBytes(eight));
+    writeBytes(h.data() + QStringLiteral("a.b.fvs"), stackBytes({QStringLiteral("x"), QStringLiteral("y")}));
+    TForm1 &f = startWithList({line("Home#Start#2"), line("Book#one#1")});
+    // appended in the folder's order
+    QStringList listed = names();
+    listed.sort();
+    ASSERT_EQ(listed, (QStringList{QStringLiteral("Book"), QStringLiteral("Books"), QStringLiteral("Home"),
+                                   QStringLiteral("My notes"), QStringLiteral("a.b")}));
+    const auto count = [&](const char *name) {
+        return f.stacksListCommands->entryCount(f.stacksListCommands->FindStackEntry(QString::fromUtf8(name)));
+    };
+    // the global alarm at start has read every stack
+    EXPECT_EQ(count("My notes"), QStringLiteral("8"));
+    f.stacksListCommands->setRowCount(f.stacksListCommands->FindStackEntry(QStringLiteral("My notes")), QString());
+
+    // opened from the list: its own entry is selected and counted
+    select(QStringLiteral("My notes"));
+    pressEnter();
+    EXPECT_EQ(h.titles().size(), 8);
+    EXPECT_EQ(selectedName(), QStringLiteral("My notes"));
+    EXPECT_EQ(count("My notes"), QStringLiteral("8"));
+    EXPECT_EQ(count("Home"), QStringLiteral("2"));
+
+    // saved: counted again
+    f.VST1->setFocus();
+    h.dialogs.answer(QStringLiteral("1")); // delete the note
+    QTest::keyClick(f.VST1, Qt::Key_Delete);
+    ASSERT_EQ(h.titles().size(), 7);
+    f.trigger(QStringLiteral("miSave"));
+    EXPECT_EQ(readBytes(h.data() + QStringLiteral("My notes.fvs")), stackBytes(eight.mid(1)));
+    EXPECT_EQ(count("My notes"), QStringLiteral("7"));
+
+    // the open stack's entry can not be deleted, whatever its file is called
+    h.dialogs.clear();
+    select(QStringLiteral("My notes"));
+    f.TntListView2->setFocus();
+    QTest::keyClick(f.TntListView2, Qt::Key_Delete);
+    EXPECT_EQ(h.dialogs.lastText(), QStringLiteral("Stack  'My notes'  is open !"));
+    EXPECT_TRUE(QFile::exists(h.data() + QStringLiteral("My notes.fvs")));
+
+    select(QStringLiteral("a.b"));
+    pressEnter();
+    EXPECT_EQ(h.titles(), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(count("a.b"), QStringLiteral("2"));
+
+    // a global search reads every stack: the counts follow the files
+    h.writeStack(QStringLiteral("Book"), {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")});
+    f.TnTComboBox1->setEditText(QStringLiteral("b"));
+    f.trigger(QStringLiteral("ToolButton8"));
+    EXPECT_EQ(count("Book"), QStringLiteral("3"));
+    EXPECT_EQ(count("Home"), QStringLiteral("2"));
 }

@@ -376,11 +376,13 @@ TEST_F(VisitsTest, stackChooser_listsStacksWithoutHeadlines_preselectsTmp)
     QStringList rows;
     int preselected = -1;
     bool canDelete = true;
+    int shownWidth = 0;
     whenShown<TForm3>([&](TForm3 &w) {
         for (int i = 0; i < w.TntListView1->count(); ++i)
             rows << w.TntListView1->item(i)->text();
         preselected = w.TntListView1->currentRow();
         canDelete = w.miDelete->isEnabled() || w.miDeleteAll->isEnabled();
+        shownWidth = w.width();
         // Ctrl+Enter is not allowed here: nothing happens
         QTest::keyClick(w.TntListView1, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_TRUE(w.isVisible());
@@ -394,7 +396,9 @@ TEST_F(VisitsTest, stackChooser_listsStacksWithoutHeadlines_preselectsTmp)
     EXPECT_EQ(chosen.row, 2);
     EXPECT_EQ(chosen.name, kBeta);
     EXPECT_FALSE(chosen.marked);
-    EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("stw")), 120);
+    // 120 wide unless the title needs more; the size it had is stored
+    EXPECT_GE(shownWidth, 120);
+    EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("stw")), shownWidth);
     EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("sth")), 400);
 
     // Ctrl+Enter where the caller allows it carries the mark

@@ -108,11 +108,12 @@ TEST(TForm0Size, controlsHaveTheirSizesAndPlaces)
     EXPECT_LE(input.Edit1->geometry().bottom(), input.Button1->y());
 
     TForm0 message(kError, s(u"x"), QString());
-    EXPECT_EQ(message.width(), 146); // the minimum width
+    // the minimum width, or what the title "Error" needs in the title bar
+    EXPECT_GE(message.width(), 146);
     EXPECT_TRUE(message.Button1->isHidden());
     EXPECT_TRUE(message.Button2->isHidden());
     EXPECT_FALSE(message.Button3->isHidden());
-    EXPECT_EQ(message.Button3->x(), (146 - 70) / 2);
+    EXPECT_EQ(message.Button3->x(), (message.width() - 70) / 2);
     EXPECT_TRUE(message.Edit1->isHidden());
     EXPECT_TRUE(message.Label2->isHidden());
 }

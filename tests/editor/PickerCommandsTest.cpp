@@ -235,10 +235,8 @@ TEST_F(PickerCommandsTest, copy_fillsTheHistoryNewestFirstWithoutDuplicatesInAny
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"alpha"_s);
 
     h.exit();
-    QStringList lines;
-    ASSERT_TRUE(ReadUnicodeList(clipboardPath(), lines));
-    EXPECT_EQ(lines.mid(0, 4), (QStringList{u"ALPHA"_s, u"gamma"_s, u"beta"_s, QString()}));
-    EXPECT_EQ(lines.size(), 30);
+    // the entries only, without the empty slots of the history
+    EXPECT_EQ(readBytes(clipboardPath()), stackBytes({u"ALPHA"_s, u"gamma"_s, u"beta"_s}));
     // copied texts are private to the user
     EXPECT_EQ(QFile::permissions(clipboardPath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
@@ -326,9 +324,7 @@ TEST_F(PickerCommandsTest, clipboardWindowDelete_removesTheEntryFromTheFile)
     f.trigger(u"miClipboard"_s);
     EXPECT_EQ(history(), (QStringList{u"a"_s, u"c"_s}));
     h.exit();
-    QStringList lines;
-    ASSERT_TRUE(ReadUnicodeList(clipboardPath(), lines));
-    EXPECT_EQ(lines.mid(0, 3), (QStringList{u"a"_s, u"c"_s, QString()}));
+    EXPECT_EQ(readBytes(clipboardPath()), stackBytes({u"a"_s, u"c"_s}));
 }
 
 TEST_F(PickerCommandsTest, calendar_keysMoveTheDateAndEnterPicksIt)
@@ -352,7 +348,7 @@ TEST_F(PickerCommandsTest, calendar_keysMoveTheDateAndEnterPicksIt)
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         whenShown<TForm5>([&](TForm5 &w) {
-            EXPECT_EQ(w.windowTitle(), u"Calendar"_s);
+            EXPECT_EQ(w.windowTitle(), u"Calendar - to Cursor"_s);
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.MonthCalendar1;
             for (Qt::Key key : c.keys)
                 QTest::keyClick(target, key);

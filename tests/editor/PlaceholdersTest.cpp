@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"only closes 0}}", 1, 1, u"only closes 0}}", 1, 1},
         Case{u"}} before {{0}}", 1, 1, u"}} before 2", 2, 1}, Case{u"{{a {{0}} b", 1, 1, u"a {{2 b", 2, 1},
         Case{u"{{0}}}", 0, 0, u"1}", 1, 0},
-        // a replacement that yields a placeholder is not expanded again
-        Case{u"{{'{{0}'}'}}", 5, 0, u"{{0}}", 6, 0}, Case{u"{{'{{'}}0}}", 3, 0, u"{{0}}", 3, 0}));
+        // braces a replacement leaves are read again, as many times as the text opens braces
+        Case{u"a{{{{0}}}}b", 43, 0, u"a44b", 44, 0}, Case{u"{{'{{0}'}'}}", 5, 0, u"7", 7, 0},
+        Case{u"{{'{{'}}0}}", 3, 0, u"4", 4, 0}));
 
 TEST(PlaceholdersTest, hebrewDateInEitherLettersWhateverTheCase)
 {

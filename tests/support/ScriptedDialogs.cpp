@@ -32,8 +32,9 @@ QString ScriptedDialogs::saveFileName(const FileChoice &choice)
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::folderName(const QString &, const QString &)
+QString ScriptedDialogs::folderName(const QString &title, const QString &initialFolder, const QString &headline)
 {
+    folderChoices.append({title, initialFolder, headline});
     return folders.isEmpty() ? QString() : folders.dequeue();
 }
 

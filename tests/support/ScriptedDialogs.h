@@ -9,6 +9,12 @@
 
 namespace folivo::test {
 
+struct FolderChoice {
+    QString title;
+    QString initialFolder;
+    QString headline;
+};
+
 struct ShownDialog {
     int kind = 0;
     QString text;
@@ -33,7 +39,7 @@ public:
     void closeWaitBox() override { ++waitBoxesClosed; }
     QString openFileName(const FileChoice &choice) override;
     QString saveFileName(const FileChoice &choice) override;
-    QString folderName(const QString &title, const QString &initialFolder) override;
+    QString folderName(const QString &title, const QString &initialFolder, const QString &headline) override;
 
     QStringList texts() const;  // every text shown, in order
     QString lastText() const { return shown.isEmpty() ? QString() : shown.constLast().text; }
@@ -42,6 +48,7 @@ public:
 
     QList<ShownDialog> shown;
     QList<FileChoice> fileChoices;
+    QList<FolderChoice> folderChoices;
     QQueue<QString> answers;
     QQueue<QString> files;
     QQueue<QString> folders;

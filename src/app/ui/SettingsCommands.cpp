@@ -301,7 +301,9 @@ void SettingsCommands::fillStacksList()
     const Settings &s = f.settings;
     const QDir data(s.DataFolder);
     const QStringList stacks = data.entryList({u"*.fvs"_s}, QDir::Files, QDir::NoSort);
-    const auto nameOf = [](const QString &file) { return file.left(file.indexOf(u'.')); };
+    // the name is the file's name without ".fvs" ("My notes", "a.b"): the list
+    // opens DataFolder + name + ".fvs"
+    const auto nameOf = [](const QString &file) { return file.left(file.size() - 4); };
     if (QFileInfo::exists(s.DataFolder + u"Stacks.fvl"_s)) {
         loadStacksListStep();
     } else if (stacks.isEmpty()) {
@@ -508,7 +510,7 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
     f.stack.Unlock();
 
     // start stack
-    if (s.StackFolderIsData(f.stack.StackFolder))
+    if (s.StackFolderIsData(f.stack.StackFolder) && !f.stack.StackName.isEmpty())
         s.setText(kBasic, u"Stack"_s, s.flag(kBasic, u"Last"_s) ? f.stack.StackName : s.HomeStack);
     IniFile out = s.local;
     // positions and sizes only when asked for; otherwise those of the file stay

@@ -18,6 +18,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListView>
+#include <QGuiApplication>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QSplitter>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -37,7 +41,18 @@ QString withSlash(QString folder)
 }
 } // namespace
 
-ShellCommands::ShellCommands(TForm1 &form) : f(form) {}
+ShellCommands::ShellCommands(TForm1 &form) : f(form)
+{
+#if QT_CONFIG(sessionmanager)
+    // The desktop session ends (a logout): the exit sequence, as for "Exit".
+    // The session waits while it asks; an exit the user refused keeps the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        manager.allowsInteraction();
+        if (!endOnRequest())
+            manager.cancel();
+    });
+#endif
+}
 
 void ShellCommands::registerCommands()
 {
@@ -68,39 +83,45 @@ void ShellCommands::endAtStart(const QString &lockedName)
     emit f.programEndRequested();
 }
 
+bool ShellCommands::openHomeStack()
+{
+    const Settings &s = f.settings;
+    const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
+    if (IsWriteProtected(path)) {
+        endAtStart(s.DataFolder + s.HomeStack);
+        return false;
+    }
+    return f.openStack().OpenStack(path, -1);
+}
+
 void ShellCommands::openFirstStack()
 {
     const Settings &s = f.settings;
     const QString argument = f.arguments().value(0);
     if (!argument.toLower().contains(QStringLiteral(".fvs"))) {
-        const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
-        if (IsWriteProtected(path))
-            return endAtStart(s.DataFolder + s.HomeStack);
-        f.openStack().OpenStack(path, -1);
+        openHomeStack();
         return;
     }
     const QFileInfo info(argument);
-    const bool hasFolder = argument.contains(QLatin1Char('/'));
-    if (!hasFolder) {
-        const QString path = s.DataFolder + argument;
-        if (IsWriteProtected(path))
-            return endAtStart(argument);
-        f.openStack().OpenStack(path, -1);
-        return;
+    QString path = s.DataFolder + argument;
+    if (argument.contains(QLatin1Char('/'))) {
+        const QString folder = withSlash(info.absolutePath());
+        if (folder != s.DataFolder) {
+            QDir().mkpath(folder);
+            path = info.absoluteFilePath();
+        } else {
+            path = s.DataFolder + info.fileName();
+        }
     }
-    const QString folder = withSlash(info.absolutePath());
-    if (folder != s.DataFolder) {
-        QDir().mkpath(folder);
-        f.stack.StackFolder = folder;
-        if (IsWriteProtected(info.absoluteFilePath()))
-            return endAtStart(argument);
-        f.openStack().OpenStack(info.absoluteFilePath(), -1);
-        return;
-    }
-    const QString path = s.DataFolder + info.fileName();
     if (IsWriteProtected(path))
         return endAtStart(argument);
-    f.openStack().OpenStack(path, -1);
+    if (f.openStack().OpenStack(path, -1)
+        || QFileInfo(path) == QFileInfo(s.DataFolder + s.HomeStack + QStringLiteral(".fvs")))
+        return;
+    // The named stack could not be read (a folder, no read permission): its
+    // error was shown, and the home stack opens as when no stack is named, so
+    // that nothing typed afterwards lands in a stack without a file.
+    openHomeStack();
 }
 
 void ShellCommands::alarmAtStart()
@@ -182,6 +203,24 @@ void ShellCommands::miExitClick()
 {
     if (!exitDone)
         exitDone = f.settingsCommands->SaveSettings(0);
+}
+
+bool ShellCommands::endOnRequest()
+{
+    if (endedAtStart || exitDone)
+        return true;
+    // A question still open is answered like Esc first, so that its command
+    // ends before the exit sequence saves; the request comes back after it.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->close()) {
+        QTimer::singleShot(0, this, [this] { endOnRequest(); });
+        return true;
+    }
+    // the stored bounds are those of the normal window, as with the close box;
+    // a window hidden in the tray stays hidden
+    if (!hiddenInTray && (f.isMaximized() || f.isMinimized()))
+        f.showNormal();
+    miExitClick();
+    return exitDone;
 }
 
 void ShellCommands::miESCClick()

@@ -27,6 +27,10 @@ public:
     void miTrayShowClick();
     void trayIconClicked();
     void miNorMaxClick();
+    // The program is asked to end from outside (SIGTERM, SIGHUP, the end of the
+    // desktop session): the exit sequence runs as for "Exit". False when it did
+    // not end (the user kept the program when the stack could not be saved).
+    bool endOnRequest();
     void miHilfeClick();
     void miInfoClick();
 
@@ -40,6 +44,8 @@ public:
 
 private:
     void openFirstStack();
+    // False when the home stack could not be opened (or was locked: the program ends).
+    bool openHomeStack();
     void alarmAtStart();
     void applyShowHideHotkey();
     void endAtStart(const QString &lockedName);

@@ -4,6 +4,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <tuple>
 
 namespace folivo {
 
@@ -51,9 +55,32 @@ public:
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().constFirst() : QString();
     }
-    QString folderName(const QString &title, const QString &initialFolder) override
+    QString folderName(const QString &title, const QString &initialFolder, const QString &headline) override
     {
-        QString dir = QFileDialog::getExistingDirectory(nullptr, title, initialFolder);
+        QFileDialog dialog(nullptr, title, initialFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!headline.isEmpty()) {
+            // the question stands above the folders; a desktop's own chooser has no room for it
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+                auto *label = new QLabel(QString(headline).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &dialog);
+                label->setObjectName(QStringLiteral("headline"));
+                label->setWordWrap(true);
+                // everything moves one row down to make room at the top
+                QList<std::tuple<QLayoutItem *, int, int, int, int>> items;
+                while (grid->count() > 0) {
+                    int row = 0, column = 0, rows = 0, columns = 0;
+                    grid->getItemPosition(0, &row, &column, &rows, &columns);
+                    items.append({grid->takeAt(0), row, column, rows, columns});
+                }
+                grid->addWidget(label, 0, 0, 1, -1);
+                for (const auto &[item, row, column, rows, columns] : items)
+                    grid->addItem(item, row + 1, column, rows, columns);
+            }
+        }
+        QString dir = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                          ? dialog.selectedFiles().constFirst() : QString();
         if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
             dir += QLatin1Char('/');
         return dir;
@@ -80,9 +107,9 @@ QString ShowDialog(int kind, const QString &text, const QString &defaultText)
 void CloseWaitBox() { CurrentDialogProvider().closeWaitBox(); }
 QString ChooseOpenFile(const FileChoice &choice) { return CurrentDialogProvider().openFileName(choice); }
 QString ChooseSaveFile(const FileChoice &choice) { return CurrentDialogProvider().saveFileName(choice); }
-QString ChooseFolder(const QString &title, const QString &initialFolder)
+QString ChooseFolder(const QString &title, const QString &initialFolder, const QString &headline)
 {
-    return CurrentDialogProvider().folderName(title, initialFolder);
+    return CurrentDialogProvider().folderName(title, initialFolder, headline);
 }
 
 QString FormatMessage(QString text, const QStringList &args)

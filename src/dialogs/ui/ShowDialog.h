@@ -41,7 +41,8 @@ public:
     // Empty result = cancelled.
     virtual QString openFileName(const FileChoice &choice) = 0;
     virtual QString saveFileName(const FileChoice &choice) = 0;
-    virtual QString folderName(const QString &title, const QString &initialFolder) = 0;
+    // The headline is the question shown above the folders (may be empty).
+    virtual QString folderName(const QString &title, const QString &initialFolder, const QString &headline) = 0;
 };
 
 // Kinds 1..10 return the answer text; kind 0 opens the wait box and returns "".
@@ -49,7 +50,7 @@ QString ShowDialog(int kind, const QString &text, const QString &defaultText = Q
 void CloseWaitBox();
 QString ChooseOpenFile(const FileChoice &choice);
 QString ChooseSaveFile(const FileChoice &choice);
-QString ChooseFolder(const QString &title, const QString &initialFolder);
+QString ChooseFolder(const QString &title, const QString &initialFolder, const QString &headline = QString());
 
 // Installs a provider (not owned); nullptr restores the real dialogs.
 void SetDialogProvider(DialogProvider *provider);

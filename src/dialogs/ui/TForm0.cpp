@@ -1,6 +1,7 @@
 #include "dialogs/ui/TForm0.h"
 
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace folivo {
 
@@ -240,7 +243,8 @@ void TForm0::layoutControls()
         contentRight = qMax(contentRight, left + Label2->sizeHint().width());
     if (!Button1->isHidden())
         contentRight = qMax(contentRight, left + 2 * kButtonWidth + 8);
-    const int width = qMax(kMinWidth, contentRight + kBorder);
+    // never narrower than its title ("Information" must not be cut by the frame)
+    const int width = std::max({kMinWidth, contentRight + kBorder, TitleWidth(this)});
     const int height = formHeight(m_kind, labelSize.height());
 
     // Everything below the message is anchored to the bottom edge.

@@ -2,6 +2,8 @@
 
 #include "dialogs/ui/ShowDialog.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -21,6 +23,32 @@ void CentreOverOwner(QWidget *window)
 
 namespace {
 
+// Room for the icon and the buttons a window manager draws beside the title.
+constexpr int kFrameButtonsRoom = 128;
+
+class TitleWatcher final : public QObject {
+public:
+    explicit TitleWatcher(QWidget *window) : QObject(window), m_window(window) { fit(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowTitleChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        const int needed = TitleWidth(m_window);
+        m_window->setMinimumWidth(needed);
+        if (m_window->width() < needed)
+            m_window->resize(needed, m_window->height());
+    }
+    QWidget *m_window;
+};
+
 bool askSize(const QString &question, int current, int &result)
 {
     const QString answer = ShowDialog(kInput, question, QString::number(current));
@@ -33,6 +61,15 @@ bool askSize(const QString &question, int current, int &result)
 }
 
 } // namespace
+
+int TitleWidth(const QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kFrameButtonsRoom;
+}
+
+void KeepTitleVisible(QWidget *window) { window->installEventFilter(new TitleWatcher(window)); }
 
 bool AskWindowWidth(QWidget *window)
 {

@@ -117,8 +117,16 @@ void EditorCommands::editorChange()
     f.TntStatusBar1->setPanel(StatusPanels::NoteLines, FormatCount(qint64(lineCount())) + QStringLiteral(" *"));
 }
 
-void EditorCommands::keyPress(int key, Qt::KeyboardModifiers)
+void EditorCommands::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    // Insert alone switches between inserting and overwriting, on its press:
+    // the release of Ctrl+Ins (new note) may come after Ctrl is already up.
+    if (key == Qt::Key_Insert && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        f.editor.InsertModeText = f.editor.InsertModeText == QStringLiteral("INS") ? QStringLiteral("OVR")
+                                                                                  : QStringLiteral("INS");
+        f.TnTRichEditURL1->setOverwriteMode(f.editor.InsertModeText == QStringLiteral("OVR"));
+        f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, f.editor.InsertModeText);
+    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && setting("ind")) {
         // the new line starts with the tabs of the line the Enter ended
         QTextCursor c = f.TnTRichEditURL1->textCursor();
@@ -131,14 +139,9 @@ void EditorCommands::keyPress(int key, Qt::KeyboardModifiers)
     }
 }
 
-void EditorCommands::keyUp(int key, Qt::KeyboardModifiers modifiers)
+void EditorCommands::keyUp(int, Qt::KeyboardModifiers)
 {
     showCaretPosition();
-    if (key == Qt::Key_Insert && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        f.editor.InsertModeText = f.editor.InsertModeText == QStringLiteral("INS") ? QStringLiteral("OVR")
-                                                                                  : QStringLiteral("INS");
-        f.TnTRichEditURL1->setOverwriteMode(f.editor.InsertModeText == QStringLiteral("OVR"));
-    }
     f.TntStatusBar1->setPanel(StatusPanels::InsertOrVisit, f.editor.InsertModeText);
 }
 

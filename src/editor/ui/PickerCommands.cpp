@@ -3,6 +3,7 @@
 #include "app/FirstRun.h"
 #include "dialogs/DateFormat.h"
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WindowPlacement.h"
 #include "editor/ui/TForm5.h"
 #include "editor/ui/TForm6.h"
 #include "editor/ui/TTnTRichEditURL.h"
@@ -327,6 +328,8 @@ void PickerCommands::miDatumPickerClick()
     QDate picked;
     {
         TForm5 w(f.clock().now().date(), &f);
+        w.setWindowTitle(w.windowTitle() + u" - "_s + (currentTarget() == Target::Clipboard ? kToClipboard : kToCursor));
+        CentreOverOwner(&w);
         w.setHelpKey(f.helpKey());
         w.onHelp = m_picker->onHelp;
         w.exec();
@@ -373,7 +376,8 @@ void PickerCommands::miFolderPickClick()
     Settings &s = f.settings;
     if (LastPickFolder.isEmpty())
         LastPickFolder = s.FilesFolder;
-    QString folder = ChooseFolder(tr("Insert link to folder ?") + u"\r\n("_s + LastPickFolder + u')', LastPickFolder);
+    QString folder = ChooseFolder(tr("Search folder"), LastPickFolder,
+                                  tr("Insert link to folder ?") + u"\r\n("_s + LastPickFolder + u')');
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(u'/'))
@@ -416,7 +420,7 @@ void PickerCommands::saveClipboardHistory()
     if (path.isEmpty() || !history.changed)
         return;
     QString error;
-    if (!WriteUnicodeList(path, history.entries(), &error)) {
+    if (!WriteUnicodeList(path, history.nonEmpty(), &error)) {
         ShowDialog(kError, error);
         return;
     }

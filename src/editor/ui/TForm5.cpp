@@ -59,6 +59,10 @@ TForm5::TForm5(const QDate &today, QWidget *parent) : QDialog(parent, Qt::Tool)
     MonthCalendar1->installEventFilter(this);
     for (QWidget *child : MonthCalendar1->findChildren<QWidget *>())
         child->installEventFilter(this);
+    // every row of the month shows whole: the calendar never gets less than it asks for
+    MonthCalendar1->ensurePolished();
+    MonthCalendar1->setMinimumSize(MonthCalendar1->sizeHint());
+    KeepTitleVisible(this);
     adjustSize();
     CentreOverOwner(this);
 }

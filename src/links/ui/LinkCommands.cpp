@@ -220,8 +220,8 @@ void LinkCommands::copyLinkedFile(const QString &path, bool batch)
     QString copyTarget = s.text(kLocal, u"cpy"_s);
     if (copyTarget.isEmpty() || !QFileInfo(copyTarget).isDir())
         copyTarget = s.ProgramFolder;
-    const QString headline = (batch ? kCopyBatchHeadline : kCopyDirectHeadline) + u" ("_s + copyTarget + u')';
-    const QString chosen = ChooseFolder(tr("Search folder") + u" - "_s + headline, copyTarget);
+    const QString headline = (batch ? kCopyBatchHeadline : kCopyDirectHeadline) + u"\r\n("_s + copyTarget + u')';
+    const QString chosen = ChooseFolder(tr("Search folder"), copyTarget, headline);
     if (chosen.isEmpty()) {
         focusEditor();
         return;

@@ -1,5 +1,7 @@
 #include "lists/ui/TForm2.h"
 
+#include "dialogs/ui/WindowPlacement.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,7 @@ TForm2::TForm2(const QString &title, QWidget *parent) : QDialog(parent, Qt::Tool
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(title);
+    KeepTitleVisible(this);
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -1,8 +1,7 @@
 #include "lists/ui/TForm3.h"
 
-#include "dialogs/ui/WindowPlacement.h"
-
 #include "dialogs/ui/ShowDialog.h"
+#include "dialogs/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -31,6 +30,7 @@ TForm3::TForm3(int mode, const QString &title, const QStringList &rows, QWidget 
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(title);
+    KeepTitleVisible(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -40,14 +40,17 @@ const QString kLinkToClipboard = QStringLiteral("Search as a link to the clipboa
 // Esc and Enter in the result list; Enter opens the selected row.
 class ListKeys final : public QObject {
 public:
-    ListKeys(QObject *parent, std::function<void()> open, std::function<void()> escape)
-        : QObject(parent), m_open(std::move(open)), m_escape(std::move(escape))
+    ListKeys(QObject *parent, std::function<void()> open, std::function<void()> escape,
+             std::function<void()> resized = {})
+        : QObject(parent), m_open(std::move(open)), m_escape(std::move(escape)), m_resized(std::move(resized))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Resize && m_resized)
+            m_resized();
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -63,8 +66,11 @@ protected:
     }
 
 private:
-    std::function<void()> m_open, m_escape;
+    std::function<void()> m_open, m_escape, m_resized;
 };
+
+// The count columns leave room for the scroll bar.
+constexpr int kScrollBarRoom = 21;
 
 } // namespace
 
@@ -179,7 +185,15 @@ void GlobalSearchCommands::registerCommands()
         if (f.action(QStringLiteral("sc4"))->isChecked())
             TntListView4DblClick();
     });
-    list->installEventFilter(new ListKeys(this, [this] { TntListView4DblClick(); }, [this] { f.VST1->setFocus(); }));
+    list->installEventFilter(new ListKeys(
+        this, [this] { TntListView4DblClick(); }, [this] { f.VST1->setFocus(); }, [this] { fitColumns(); }));
+    // the two count columns share what the stacks column leaves, so that no
+    // column hides behind the edge at any sidebar width
+    list->header()->setStretchLastSection(false);
+    connect(list->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == StackColumn)
+            fitColumns();
+    });
 
     QComboBox *field = f.TnTComboBox1;
     field->setToolTip(tr("Global search"));
@@ -253,6 +267,14 @@ QStringList GlobalSearchCommands::resultStacks() const
     return names;
 }
 
+void GlobalSearchCommands::fitColumns()
+{
+    QTreeWidget *list = f.TntListView4;
+    const int each = std::max(0, (list->width() - list->columnWidth(StackColumn) - kScrollBarRoom) / 2);
+    list->setColumnWidth(FoundColumn, each);
+    list->setColumnWidth(OfColumn, each);
+}
+
 QTreeWidgetItem *GlobalSearchCommands::addRow(const QString &name, const QString &found, const QString &of)
 {
     auto *item = new QTreeWidgetItem(f.TntListView4, {name, found, of});
@@ -278,6 +300,12 @@ void GlobalSearchCommands::showCounts(const QList<GlobalStackCount> &counts, boo
 
 QTreeWidgetItem *GlobalSearchCommands::showRows(const QList<GlobalStackCount> &counts, const QString &totalLabel)
 {
+    // every stack read shows its number of notes in the stacks list too; the
+    // open stack's changes not yet saved count when it is saved
+    for (const GlobalStackCount &c : counts) {
+        if (!(f.stack.modified && c.name.compare(f.stack.StackName, Qt::CaseInsensitive) == 0))
+            m_stacksList.setEntryCount(c.name, FormatCount(qint64(c.notes)));
+    }
     qint64 hits = 0;
     qint64 notes = 0;
     for (const GlobalStackCount &c : counts) {

@@ -81,6 +81,8 @@ signals:
     void searchLinkTyped(const QString &link);
 
 private:
+    // The count columns share the width the stacks column leaves.
+    void fitColumns();
     bool globalAndSearch();
     void runTerms(const QStringList &terms);
     QStringList stacksToSearch() const;

@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace folivo {
 
 namespace {
@@ -257,6 +259,19 @@ bool NotesListCommands::VST1KeyPress(QChar typed)
 
 void NotesListCommands::PopupMenu1Popup()
 {
+    // The popup's moves have no keys of their own (the main menu's moves hold
+    // them) but show those keys, as they stand now.
+    for (const auto &[popup, main] : {std::pair{"miTop", "miTop1"}, std::pair{"miUp", "miUp1"},
+                                      std::pair{"miDown", "miDown1"}, std::pair{"miBottom", "miBottom1"}}) {
+        QAction *shown = f.action(QString::fromLatin1(popup));
+        const QAction *keyed = f.action(QString::fromLatin1(main));
+        if (shown && keyed) {
+            QString text = shown->text().section(QLatin1Char('\t'), 0, 0);
+            if (!keyed->shortcut().isEmpty())
+                text += QLatin1Char('\t') + keyed->shortcut().toString(QKeySequence::NativeText);
+            shown->setText(text);
+        }
+    }
     const QString &text = f.filter.FilterText;
     const bool searchFilter = (f.filter.filterOn && text != kFilterManually && text != kFilterBookmarks
                                && text != kFilterAlarm)

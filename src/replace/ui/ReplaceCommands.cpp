@@ -1,5 +1,6 @@
 #include "replace/ui/ReplaceCommands.h"
 
+#include "dialogs/NumberFormat.h"
 #include "dialogs/ui/ShowDialog.h"
 #include "dialogs/ui/WaitCursor.h"
 #include "editor/ui/TTnTRichEditURL.h"
@@ -245,6 +246,9 @@ void ReplaceCommands::replaceInAllStacks(const ReplaceJob &job)
                 failed << name + u": "_s + error;
                 continue;
             }
+            // a stack read is counted afresh (the open one counts when it opens again)
+            if (!isOpenStack)
+                m_stacksList.setEntryCount(name, FormatCount(qint64(stack.notes.size())));
             if (stack.truncatedAtNul) {
                 // writing it back would lose what follows the NUL
                 failed << name + u": "_s + kStackCutReason;

@@ -41,7 +41,9 @@ void BackupCommands::Backup1Click()
     if (f.stack.modified)
         f.openStack().SaveStack();
 
-    const QString chosen = ChooseFolder(tr("Search folder"), s.DataFolder + u"Backup"_s);
+    const QString chosen = ChooseFolder(tr("Search folder"), s.DataFolder + u"Backup"_s,
+                                        tr("Backup of all stacks to a directory ?\r\n\r\nOK for \"Backup/Extra\" / "
+                                           "choose one else / create a new ..."));
     if (chosen.isEmpty())
         return;
     QString target = WithTrailingSlash(QDir::cleanPath(chosen));

@@ -34,6 +34,7 @@ const QString kExists = QStringLiteral("File  '%s'  already exists !\r\n\r\nOver
 const QString kReload = QStringLiteral("Reload stack  '%s'  ?\r\n\r\nChanges will be lost ...");
 const QString kNulWarning = QStringLiteral(
     "Stack  '%s'  contains a NUL character !\r\n\r\nThe text after it was not read; saving the stack will drop it.");
+const QString kNoStack = QStringLiteral("No stack is open !\r\n\r\nThe changes cannot be saved ...");
 const QString kStackFilter = QStringLiteral("Folivo stack (*.fvs)|*.fvs");
 
 QString folderOf(const QString &path)
@@ -124,7 +125,7 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     if (TemporaryStack()) {
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" TEMP  -  ") + f.stack.StackFolder);
     } else {
-        m_stacksList.selectStackEntry(f.stack.StackName);
+        m_stacksList.selectOpenStackEntry();
         f.TntStatusBar1->setPanel(StatusPanels::PathOrFilter, QStringLiteral(" ") + f.stack.StackFolder);
     }
     updateCaption();
@@ -153,10 +154,11 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     }
 
     if (f.stack.StackFolder == f.settings.DataFolder) {
-        const int row = m_stacksList.selectedRow();
+        // the entry of the stack's file, which may not be the selected one
+        const int row = m_stacksList.openStackEntry();
         const QString count = f.TntStatusBar1->panel(StatusPanels::NoteCount);
         if (row >= 0 && m_stacksList.entryCount(row) != count)
-            m_stacksList.setEntryCount(f.stack.StackName, count);
+            m_stacksList.setRowCount(row, count);
     }
 
     if (QAction *date = f.action(QStringLiteral("DatumA")))
@@ -196,13 +198,17 @@ bool StackCommands::SaveStack()
     f.VST1->setFocus();
     if (!f.stack.modified)
         return true;
+    // a stack without a name has no file of its own to go to
+    if (f.stack.StackName.isEmpty()) {
+        ShowDialog(kError, kNoStack);
+        return false;
+    }
     bool written = true;
     bool save = true;
     if (f.stack.StackFolder != f.settings.DataFolder)
         save = ShowDialog(kConfirmation, FormatMessage(kTempSave, f.stack.StackName), QStringLiteral("0")) == QStringLiteral("1");
     if (save) {
-        if (m_stacksList.FindStackEntry(f.stack.StackName) >= 0)
-            m_stacksList.setEntryCount(f.stack.StackName, FormatCount(qint64(f.stack.count())));
+        m_stacksList.setRowCount(m_stacksList.openStackEntry(), FormatCount(qint64(f.stack.count())));
         QString error;
         written = f.stack.Save(lockRules(), &error);
         if (!written)

@@ -158,6 +158,28 @@ void StacksListCommands::setEntryCount(const QString &name, const QString &count
         f.TntListView2->topLevelItem(row)->setText(CountColumn, count);
 }
 
+void StacksListCommands::setRowCount(int row, const QString &count)
+{
+    if (QTreeWidgetItem *item = f.TntListView2->topLevelItem(row))
+        item->setText(CountColumn, count);
+}
+
+int StacksListCommands::openStackEntry() const
+{
+    if (f.stack.StackFolder == f.settings.DataFolder) {
+        const int row = FindStackEntry(f.stack.fileStem());
+        if (row >= 0)
+            return row;
+    }
+    return FindStackEntry(f.stack.StackName);
+}
+
+void StacksListCommands::selectOpenStackEntry()
+{
+    const int row = openStackEntry();
+    selectRow(row < 0 ? 0 : row);
+}
+
 QString StacksListCommands::entryCount(int row) const
 {
     QTreeWidgetItem *item = f.TntListView2->topLevelItem(row);
@@ -392,7 +414,7 @@ void StacksListCommands::miStkMutClick()
             item->setText(NameColumn, window.name());
         item->setText(CommentColumn, window.comment());
     }
-    selectStackEntry(f.stack.StackName);
+    selectOpenStackEntry();
 }
 
 void StacksListCommands::miStkDelClick()
@@ -403,7 +425,7 @@ void StacksListCommands::miStkDelClick()
     if (row < 0)
         return;
     const QString name = entry(row).name;
-    if (name.compare(f.stack.StackName, Qt::CaseInsensitive) == 0) {
+    if (row == openStackEntry() || name.compare(f.stack.StackName, Qt::CaseInsensitive) == 0) {
         ShowDialog(kError, FormatMessage(kIsOpen, name));
         return;
     }
@@ -417,7 +439,7 @@ void StacksListCommands::miStkDelClick()
         }
     }
     delete f.TntListView2->takeTopLevelItem(row);
-    selectStackEntry(f.stack.StackName);
+    selectOpenStackEntry();
     refreshFolderPanel();
     emit entryDeleted(name);
 }
@@ -447,7 +469,7 @@ void StacksListCommands::miHomeClick()
 
 void StacksListCommands::backToNotesList()
 {
-    selectStackEntry(f.stack.StackName);
+    selectOpenStackEntry();
     f.VST1->setFocus();
 }
 

@@ -34,6 +34,12 @@ public:
     // focused and scrolled into view.
     void selectStackEntry(const QString &name);
     void setEntryCount(const QString &name, const QString &count);
+    void setRowCount(int row, const QString &count);
+    // The entry of the open stack: in the data folder the one of its file
+    // (whose name may hold a blank), else the one of its name; -1 when none.
+    int openStackEntry() const;
+    // Selects it (the first entry when there is none).
+    void selectOpenStackEntry();
     QString entryCount(int row) const;
     int selectedRow() const;
     int entryCountInList() const;
