@@ -37,7 +37,9 @@ int main(int argc, char **argv)
         // works without a display.
         QCoreApplication textApp(argc, argv);
         QCoreApplication::setApplicationName(u"Typomat"_s);
-        const CommandLineReply reply = ReadCommandLine(parser, arguments, -1);
+        CommandLineReply reply = ReadCommandLine(parser, arguments, -1);
+        if (reply.exitCode == 0 && parser.isSet(u"help"_s))
+            reply.standardOutput += u'\n' + UsageText() + u'\n';
         if (reply.finished())
             return FinishCommandLine(reply);
     } else {

@@ -63,6 +63,14 @@ TEST(CommandLine, HelpListsTheOptionsAndEndsWithoutAWindow)
     }
 }
 
+TEST(CommandLine, TypomatHelpExplainsTheKeySyntax)
+{
+    const Outcome r = run(QStringLiteral(TYPOMAT_PROGRAM), {QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Special characters:"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("{NAME count}"))) << r.out.toStdString();
+}
+
 TEST(CommandLine, VersionPrintsNameAndVersion)
 {
     for (const Program &p : kPrograms) {
