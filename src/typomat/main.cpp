@@ -1,9 +1,11 @@
+#include "dialogs/CommandLine.h"
 #include "lists/ProgramFolder.h"
 #include "platform/x11/LinuxPlatform.h"
 #include "typomat/Typomat.h"
 #include "typomat/x11/X11Session.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
 
@@ -12,14 +14,38 @@
 #include <thread>
 
 using namespace folivo;
+using namespace Qt::StringLiterals;
 
 // The key sender: types a key string into the focused window or into a window
 // found by its title, then activates windows or starts programs.
+// Options count only before the key string; "--" ends them, so that a key
+// string that starts with "-" is typed, not read as an option.
 int main(int argc, char **argv)
 {
-    QStringList parameters;
-    for (int i = 1; i < argc; ++i)
-        parameters.append(QString::fromLocal8Bit(argv[i]));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Types a key sequence into a window, then activates windows or starts programs."_s);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addPositionalArgument(u"keys"_s, u"The keys to type; put \"--\" before keys that start with \"-\"."_s);
+    parser.addPositionalArgument(u"names"_s, u"The window that receives the keys, then windows to activate or programs to start."_s,
+                                 u"[name(1) name(2) ...]"_s);
+    if (arguments.size() > 1 && arguments.at(1).startsWith(u'-')) {
+        // The usage line needs an application object; a window-less one
+        // works without a display.
+        QCoreApplication textApp(argc, argv);
+        QCoreApplication::setApplicationName(u"Typomat"_s);
+        CommandLineReply reply = ReadCommandLine(parser, arguments, -1);
+        if (reply.exitCode == 0 && parser.isSet(u"help"_s))
+            reply.standardOutput += u'\n' + UsageText() + u'\n';
+        if (reply.finished())
+            return FinishCommandLine(reply);
+    } else {
+        parser.parse(arguments);
+    }
+    const QStringList parameters = parser.positionalArguments();
 
     std::unique_ptr<X11Session> session = X11Session::open();
     if (parameters.isEmpty()) {

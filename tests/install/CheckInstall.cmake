@@ -1,0 +1,88 @@
+# Run by CTest in script mode: validates the desktop files and the metainfo as
+# they stand in the source tree, then installs the build into a scratch DESTDIR
+# and checks what landed where.
+
+set(data ${SOURCE_DIR}/data)
+set(failures "")
+
+function(run_checked what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # desktop-file-validate says nothing when a file is clean; hints count as faults.
+  if(NOT rc EQUAL 0 OR (what STREQUAL "desktop-file-validate" AND NOT "${out}${err}" STREQUAL ""))
+    message(SEND_ERROR "${what} failed (${rc}):\n${out}${err}")
+  endif()
+endfunction()
+
+run_checked(desktop-file-validate ${DESKTOP_FILE_VALIDATE} ${data}/folivo.desktop ${data}/yomano.desktop)
+run_checked(appstreamcli ${APPSTREAMCLI} validate --no-net
+            ${data}/io.folivo.Folivo.metainfo.xml ${data}/io.folivo.Yomano.metainfo.xml)
+
+# The newest release in the metainfo is the version the build says it is.
+foreach(file io.folivo.Folivo.metainfo.xml io.folivo.Yomano.metainfo.xml)
+  file(READ ${data}/${file} text)
+  string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${text}")
+  if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(SEND_ERROR "${file}: newest release is \"${CMAKE_MATCH_1}\", the project is ${VERSION}")
+  endif()
+endforeach()
+
+# Install with prefix /usr into a fresh scratch folder.
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${SCRATCH}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}${err}")
+endif()
+
+set(root ${SCRATCH}/usr)
+foreach(program folivo folcopy yomano typomat)
+  if(NOT EXISTS ${root}/bin/${program} OR IS_DIRECTORY ${root}/bin/${program})
+    message(SEND_ERROR "not installed: bin/${program}")
+  else()
+    execute_process(COMMAND test -x ${root}/bin/${program} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(SEND_ERROR "not executable: bin/${program}")
+    endif()
+  endif()
+  if(NOT EXISTS ${root}/share/icons/hicolor/scalable/apps/${program}.svg)
+    message(SEND_ERROR "no icon: share/icons/hicolor/scalable/apps/${program}.svg")
+  endif()
+endforeach()
+
+# Each menu entry names a program and an icon that were installed, and its
+# metainfo launches it.
+foreach(entry folivo:io.folivo.Folivo yomano:io.folivo.Yomano)
+  string(REPLACE ":" ";" pair ${entry})
+  list(GET pair 0 name)
+  list(GET pair 1 id)
+  set(desktop ${root}/share/applications/${name}.desktop)
+  set(metainfo ${root}/share/metainfo/${id}.metainfo.xml)
+  if(NOT EXISTS ${desktop})
+    message(SEND_ERROR "not installed: share/applications/${name}.desktop")
+    continue()
+  endif()
+  if(NOT EXISTS ${metainfo})
+    message(SEND_ERROR "not installed: share/metainfo/${id}.metainfo.xml")
+    continue()
+  endif()
+  file(STRINGS ${desktop} exec REGEX "^Exec=")
+  file(STRINGS ${desktop} icon REGEX "^Icon=")
+  string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
+  string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+  if(NOT EXISTS ${root}/bin/${exec})
+    message(SEND_ERROR "${name}.desktop starts \"${exec}\", which is not in bin/")
+  endif()
+  if(NOT EXISTS ${root}/share/icons/hicolor/scalable/apps/${icon}.svg)
+    message(SEND_ERROR "${name}.desktop shows icon \"${icon}\", which is not installed")
+  endif()
+  file(READ ${metainfo} text)
+  if(NOT text MATCHES "<launchable type=\"desktop-id\">${name}.desktop</launchable>")
+    message(SEND_ERROR "${id}.metainfo.xml does not launch ${name}.desktop")
+  endif()
+endforeach()
+
+# The installed tree as a software centre reads it.
+run_checked(appstreamcli ${APPSTREAMCLI} validate-tree --no-net ${SCRATCH})
+
+file(REMOVE_RECURSE ${SCRATCH})
