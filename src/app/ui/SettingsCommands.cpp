@@ -3,6 +3,7 @@
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
 #include "app/ui/TForm1.h"
+#include "proofing/ui/AutoCorrectionCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "notes/ui/FilterCommands.h"
@@ -446,7 +447,7 @@ void SettingsCommands::buildTemplatesMenuStep()
     f.templateCommands->BuildTemplatesMenu();
     f.templateCommands->updateCounterIndicators();
 }
-void SettingsCommands::loadAutoCorrectionStep() {}
+void SettingsCommands::loadAutoCorrectionStep() { f.autoCorrectionCommands->loadRules(); }
 void SettingsCommands::loadUserMenusStep() {}
 void SettingsCommands::loadNoteHotkeysStep() {}
 void SettingsCommands::saveHistoriesStep()

@@ -16,6 +16,8 @@
 #include "notes/ui/SearchCommands.h"
 #include "notes/ui/SortCommands.h"
 #include "notes/ui/TagsCommands.h"
+#include "proofing/ui/AutoCorrectionCommands.h"
+#include "proofing/ui/SpellCommands.h"
 #include "replace/ui/ReplaceCommands.h"
 #include "store/ui/BackupCommands.h"
 #include "store/ui/StackCommands.h"
@@ -102,6 +104,8 @@ void TForm1::createControllers()
     replaceCommands = std::make_unique<ReplaceCommands>(*this, *searchCommands, *stacksListCommands, *templateCommands);
     linkCommands = std::make_unique<LinkCommands>(*this, *searchCommands, *globalSearchCommands, *listEditorCommands,
                                                   *pickerCommands);
+    autoCorrectionCommands = std::make_unique<AutoCorrectionCommands>(*this, *editorCommands, *listEditorCommands);
+    spellCommands = std::make_unique<SpellCommands>(*this, *editorCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
 
@@ -125,6 +129,8 @@ void TForm1::createControllers()
     globalSearchCommands->registerCommands();
     replaceCommands->registerCommands();
     linkCommands->registerCommands();
+    autoCorrectionCommands->registerCommands();
+    spellCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -158,6 +164,7 @@ void TForm1::buildMenus()
     addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
                                  "Localsettings1"});
     addToMenu(extrasMenu, {"Savepositions1"});
+    addToMenu(extrasMenu, {"-", "miAutocorrection", "miSpellcheck", "miSpellOpt"});
     addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
                           "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
     addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
@@ -176,6 +183,7 @@ void TForm1::buildMenus()
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("View1"));
     addToMenu(viewMenu, {"mibrowser", "miCopyDirectly", "miOnline"});
+    addToMenu(viewMenu, {"-", "miSpellCheckerMsg"});
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});
@@ -242,6 +250,8 @@ void TForm1::buildToolBars()
     toolButton(ToolBar1, QStringLiteral("ToolButton30"), QStringLiteral("miAlarm"));
     toolButton(ToolBar1, QStringLiteral("ToolButton90"), QStringLiteral("miCompare"));
     toolButton(ToolBar1, QStringLiteral("ToolButton51"), QStringLiteral("miReplace"));
+    action(QStringLiteral("miSpellcheck"))->setIcon(style->standardIcon(QStyle::SP_DialogYesButton));
+    toolButton(ToolBar1, QStringLiteral("ToolButton11"), QStringLiteral("miSpellcheck"));
     ToolBar1->addSeparator();
     for (const char *button : {"ToolButton53", "ToolButton55", "ToolButton58", "ToolButton60", "ToolButton94",
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace folivo {
 
+class AutoCorrectionCommands;
 class BackupCommands;
 class EditorCommands;
 class FilterCommands;
@@ -29,6 +30,7 @@ class SearchCommands;
 class SettingsCommands;
 class ShellCommands;
 class SortCommands;
+class SpellCommands;
 class StackCommands;
 class StacksListCommands;
 class TagsCommands;
@@ -72,6 +74,8 @@ public:
     std::unique_ptr<SortCommands> sortCommands;
     std::unique_ptr<ReplaceCommands> replaceCommands;
     std::unique_ptr<LinkCommands> linkCommands;
+    std::unique_ptr<AutoCorrectionCommands> autoCorrectionCommands;
+    std::unique_ptr<SpellCommands> spellCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
 
