@@ -97,7 +97,6 @@ void SpellCommands::registerCommands()
         a->setChecked(f.settings.flag(u"View"_s, u"spc"_s));
         connect(a, &QAction::toggled, this, [this](bool on) { f.settings.setFlag(u"View"_s, u"spc"_s, on); });
     }
-    m_dialog->setGerman(f.settings.German);
 }
 
 QString SpellCommands::optionsFile() const { return f.settings.ProgramFolder + u"Spell/Spell.cfg"_s; }
@@ -141,6 +140,7 @@ void SpellCommands::SpellCheck(bool quiet)
     if (!ensureDictionary(true))
         return;
     m_highlighter->setEnabled(true);
+    m_dialog->setGerman(f.settings.German);
     TTnTRichEditURL *e = f.TnTRichEditURL1;
     QTextDocument *document = e->document();
     const QTextCursor selection = e->textCursor();
