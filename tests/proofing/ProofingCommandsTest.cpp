@@ -368,3 +368,16 @@ TEST_F(ProofingCommandsTest, typing_underlinesMisspeltWordsButNotLinks)
     EXPECT_EQ(underlined(f), (QStringList{u"tset"_s, u"anothr"_s}));
     EXPECT_EQ(f.editor.EditorChanged, true);
 }
+
+TEST_F(ProofingCommandsTest, readOnlyNote_isNeitherCorrectedNorChecked)
+{
+    TForm1 &f = startWith({u"teh   tset|"_s}, {u"teh|the"_s});
+    f.trigger(u"miReadOnly"_s);
+    ASSERT_TRUE(f.openStack().readOnlyTemp());
+    f.VST1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.VST1, Qt::Key_F6, Qt::ControlModifier);
+    QTest::keyClick(f.VST1, Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_FALSE(f.spellCommands->checking());
+    EXPECT_EQ(notes(), (QStringList{u"teh   tset|"_s}));
+    EXPECT_FALSE(f.stack.modified);
+}

@@ -65,6 +65,8 @@ void AutoCorrectionCommands::ApplyAutoCorrection(int note)
 void AutoCorrectionCommands::miAutocorrectionClick()
 {
     f.noteEditor().storeEditor();
+    if (f.openStack().readOnlyTemp())
+        return; // a note shown read only stays as it is
     ApplyAutoCorrection(f.editor.EditedNote);
 }
 

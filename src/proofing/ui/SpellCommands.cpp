@@ -9,6 +9,7 @@
 #include "proofing/ui/SpellHighlighter.h"
 #include "proofing/ui/SpellOptionsDialog.h"
 #include "workbench/EditorPort.h"
+#include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
 #include "workbench/Workbench.h"
 
@@ -137,6 +138,9 @@ void SpellCommands::SpellCheck(bool quiet)
         m_dialog->activateWindow();
         return;
     }
+    // a note shown read only is not changed by the check either
+    if (f.openStack().readOnlyTemp())
+        return;
     if (!ensureDictionary(true))
         return;
     m_highlighter->setEnabled(true);
