@@ -84,16 +84,18 @@ QList<double> keystrokes(TForm1 &f, int n)
     return out;
 }
 
-// Milliseconds from showing the note until no line waits for the dictionary.
-double showUntilUnderlined(TForm1 &f, SpellHighlighter &h)
+// Milliseconds from showing the note until it is painted (shown), and until no
+// line waits for the dictionary any more (underlined).
+std::pair<double, double> showUntilUnderlined(TForm1 &f, SpellHighlighter &h)
 {
     QElapsedTimer t;
     t.start();
     f.openStack().ShowNote(0);
     f.TnTRichEditURL1->viewport()->repaint();
+    const double shown = t.nsecsElapsed() / 1e6;
     while (!h.isIdle())
         QApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
+    return {shown, t.nsecsElapsed() / 1e6};
 }
 
 } // namespace
@@ -119,19 +121,21 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     std::printf("note: %lld characters, %d lines\n", qint64(note.size()), f.TnTRichEditURL1->document()->blockCount());
-    QList<double> on, off, showOn, showOff;
+    QList<double> on, off, showOn, showOff, underlinedOn;
     constexpr int kRuns = 5;
     constexpr int kKeys = 40;
     for (int run = 0; run < kRuns; ++run) {
         underline.setEnabled(false);
-        showOff << showUntilUnderlined(f, underline);
+        showOff << showUntilUnderlined(f, underline).first;
         f.TnTRichEditURL1->setFocus(Qt::MouseFocusReason);
         off << keystrokes(f, kKeys);
         f.VST1->setFocus(Qt::MouseFocusReason);
         underline.setEnabled(true);
         // a new checker state each run: the words are looked up again
         f.spellCommands->checker().setOptions(true, true);
-        showOn << showUntilUnderlined(f, underline);
+        const auto [shown, underlined] = showUntilUnderlined(f, underline);
+        showOn << shown;
+        underlinedOn << underlined;
         f.TnTRichEditURL1->setFocus(Qt::MouseFocusReason);
         on << keystrokes(f, kKeys);
         f.VST1->setFocus(Qt::MouseFocusReason);
@@ -141,7 +145,9 @@ int main(int argc, char **argv)
     std::printf("keystroke, underlining on:              median %.2f ms, max %.2f ms (%lld strokes)\n", median(on),
                 *std::max_element(on.cbegin(), on.cend()), qint64(on.size()));
     std::printf("show note, underlining off (reference): median %.1f ms\n", median(showOff));
-    std::printf("show note until all underlined:         median %.1f ms\n", median(showOn));
+    std::printf("show note, underlining on:              median %.1f ms\n", median(showOn));
+    std::printf("show note until all underlined:         median %.1f ms (in the background)\n",
+                median(underlinedOn));
     h.stop();
     return 0;
 }

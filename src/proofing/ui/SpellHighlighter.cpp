@@ -5,7 +5,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <algorithm>
 
 namespace folivo {
 
@@ -80,7 +79,7 @@ void SpellHighlighter::formatLine(const QTextBlock &block, const QString &text, 
         m_pending.insert(block.blockNumber());
         m_timer.start();
     } else {
-        m_pending.remove(block.blockNumber());
+        m_pending.erase(block.blockNumber());
     }
 }
 
@@ -91,28 +90,39 @@ void SpellHighlighter::lookUpPending()
         return;
     }
     openSlice();
-    QList<int> lines(m_pending.cbegin(), m_pending.cend());
-    std::sort(lines.begin(), lines.end());
     QTextDocument *document = m_editor->document();
-    for (const int n : std::as_const(lines)) {
-        if (!sliceLeft())
-            break;
-        const QTextBlock block = document->findBlockByNumber(n);
+    auto it = m_pending.begin();
+    while (it != m_pending.end() && sliceLeft()) {
+        const QTextBlock block = document->findBlockByNumber(*it);
         if (!block.isValid()) {
-            m_pending.remove(n);
+            it = m_pending.erase(it);
             continue;
         }
         const QString text = block.text();
+        bool complete = true;
+        bool marked = false; // a word looked up now is misspelt
         for (const WordSpan &w : FindWords(text)) {
-            if (!sliceLeft())
+            const QString word = text.mid(w.start, w.length);
+            if (m_checker.knownVerdict(word))
+                continue;
+            if (!sliceLeft()) {
+                complete = false;
                 break;
-            m_checker.isMisspelt(text.mid(w.start, w.length));
+            }
+            marked = m_checker.isMisspelt(word) || marked;
+        }
+        if (complete && !marked) {
+            // the line already looks as it should: nothing of it was misspelt
+            it = m_pending.erase(it);
+            continue;
         }
         // formats the line with what is known now; it stays pending while
         // words of it are still unknown
+        const int number = *it;
         m_editor->refreshLine(block);
+        it = m_pending.upper_bound(number);
     }
-    if (!m_pending.isEmpty())
+    if (!m_pending.empty())
         m_timer.start();
 }
 

@@ -9,9 +9,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTextCharFormat>
 #include <QTimer>
+
+#include <set>
 
 namespace folivo {
 
@@ -28,7 +29,7 @@ public:
     // The checker's verdicts changed (a word added or ignored, other options).
     void refresh();
     // No line waits for words still to be looked up.
-    bool isIdle() const { return m_pending.isEmpty(); }
+    bool isIdle() const { return m_pending.empty(); }
 
     void formatLine(const QTextBlock &block, const QString &text, QList<QTextLayout::FormatRange> &formats) override;
 
@@ -43,7 +44,7 @@ private:
     bool m_enabled = false;
     QElapsedTimer m_slice;
     bool m_sliceOpen = false;
-    QSet<int> m_pending; // numbers of lines with words not looked up yet
+    std::set<int> m_pending; // numbers of lines with words not looked up yet, in order
     QTimer m_timer;
 };
 
