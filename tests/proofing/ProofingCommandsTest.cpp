@@ -302,6 +302,7 @@ TEST_F(ProofingCommandsTest, anotherNoteShown_endsTheCheck)
     QTest::keyClick(f.VST1, Qt::Key_F7, Qt::ControlModifier);
     ASSERT_TRUE(f.spellCommands->checking());
     f.notesListCommands->selectRow(1);
+    QApplication::processEvents();
     EXPECT_FALSE(f.spellCommands->checking());
     EXPECT_EQ(f.TnTRichEditURL1->text(), u"Other\n"_s);
     EXPECT_EQ(notes(), (QStringList{u"A tset|"_s, u"Other|"_s}));
@@ -380,4 +381,36 @@ TEST_F(ProofingCommandsTest, readOnlyNote_isNeitherCorrectedNorChecked)
     EXPECT_FALSE(f.spellCommands->checking());
     EXPECT_EQ(notes(), (QStringList{u"teh   tset|"_s}));
     EXPECT_FALSE(f.stack.modified);
+}
+
+TEST_F(ProofingCommandsTest, exitWhileTheCheckIsOpen_keepsTheChangesMade)
+{
+    TForm1 &f = startWith({u"A tset and wrnog|"_s});
+    f.VST1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.VST1, Qt::Key_F7, Qt::ControlModifier);
+    pick(u"test"_s);
+    checkWindow().changeButton->click();
+    ASSERT_EQ(checkWindow().word(), u"wrnog"_s);
+    h.exit();
+    EXPECT_EQ(h.stackOnDisk(u"Home"_s), stackBytes({stored(u"A test and wrnog|"_s)}));
+}
+
+TEST_F(ProofingCommandsTest, leavingTheEditorDuringTheCheck_goesOnAtTheShownWord)
+{
+    TForm1 &f = startWith({u"Thsi is a tset|"_s});
+    clickEditor(f);
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_F7, Qt::ControlModifier);
+    ASSERT_EQ(checkWindow().word(), u"Thsi"_s);
+    checkWindow().ignoreButton->click();
+    ASSERT_EQ(checkWindow().word(), u"tset"_s);
+    QApplication::setActiveWindow(&f); // the user clicks into the main window
+    leaveEditor(f);
+    EXPECT_EQ(f.TnTRichEditURL1->text(), u"Thsi is a tset"_s); // trimmed on leaving
+    QApplication::processEvents();
+    ASSERT_TRUE(f.spellCommands->checking());
+    EXPECT_EQ(checkWindow().word(), u"tset"_s);
+    pick(u"test"_s);
+    checkWindow().changeButton->click();
+    EXPECT_FALSE(f.spellCommands->checking());
+    EXPECT_EQ(notes(), (QStringList{u"Thsi is a test|"_s}));
 }

@@ -12,6 +12,7 @@
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "workbench/Appearance.h"
+#include "workbench/EditorPort.h"
 #include "workbench/NotesListPort.h"
 #include "workbench/OpenStackPort.h"
 #include "dialogs/NumberFormat.h"
@@ -504,8 +505,9 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         return true;
     }
 
-    // the note, the stack, the lock
-    f.VST1->setFocus();
+    // the note, the stack, the lock; the note also when another window is
+    // the active one (a focus change would not reach the editor then)
+    f.noteEditor().storeEditor();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!f.openStack().SaveStack()
         && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), u"2"_s) != u"1"_s)

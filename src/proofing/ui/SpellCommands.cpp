@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace folivo {
 
@@ -76,8 +77,23 @@ SpellCommands::SpellCommands(Workbench &workbench, EditorCommands &editor) : QOb
     connect(document, &QTextDocument::contentsChange, this, [this, document](int from, int removed, int added) {
         const int before = m_documentLength;
         m_documentLength = document->characterCount();
-        if (m_active && !m_ownEdit && from == 0 && removed != added && before > 1 && removed >= before - 1)
-            finish(true);
+        if (!m_active || m_ownEdit || from != 0 || removed == added || before <= 1 || removed < before - 1)
+            return;
+        // The whole text was replaced: by the trim on leaving the editor (the
+        // check goes on at the word it showed) or by another note shown (the
+        // check ends), which is known once the note has been shown.
+        const int length = document->characterCount() - 1;
+        m_from.setPosition(qMin(m_shownAt, length));
+        m_end.setPosition(qMin(m_shownEnd, length));
+        m_word = QTextCursor();
+        QTimer::singleShot(0, this, [this] {
+            if (!m_active || !m_word.isNull())
+                return;
+            if (f.editor.EditedNote != m_note)
+                finish(true);
+            else
+                next();
+        });
     });
 }
 
@@ -188,12 +204,14 @@ void SpellCommands::next()
             m_ownEdit = true;
             m_word.insertText(*it);
             m_ownEdit = false;
-            m_changed = true;
+            markChanged();
             m_from.setPosition(m_word.position());
             continue;
         }
         e->setTextCursor(m_word);
         e->ensureCursorVisible();
+        m_shownAt = int(w.start);
+        m_shownEnd = m_end.position();
         const QTextBlock block = m_word.block();
         const qsizetype inLine = w.start - block.position();
         const QString line = block.text();
@@ -207,6 +225,14 @@ void SpellCommands::next()
         }
         return;
     }
+}
+
+void SpellCommands::markChanged()
+{
+    // counted as the user's change at once, so that nothing is lost when the
+    // program ends or another note is chosen while the window is open
+    m_changed = true;
+    f.editor.EditorChanged = true;
 }
 
 bool SpellCommands::wordStillThere()
@@ -235,7 +261,7 @@ void SpellCommands::change(const QString &replacement, bool all)
         m_ownEdit = true;
         m_word.insertText(replacement);
         m_ownEdit = false;
-        m_changed = true;
+        markChanged();
         m_from.setPosition(m_word.position());
     } else {
         m_from.setPosition(m_word.selectionEnd());

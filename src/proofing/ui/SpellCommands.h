@@ -60,6 +60,7 @@ private:
     void next();
     void change(const QString &replacement, bool all);
     void skip();
+    void markChanged();
     void finish(bool cancelled);
     // The word the window shows is still where it was; otherwise the search
     // starts again from there.
@@ -82,6 +83,8 @@ private:
     bool m_wholeText = true;
     int m_note = -1;
     int m_documentLength = 0;
+    int m_shownAt = 0;   // where the word shown started
+    int m_shownEnd = 0;  // and where the selection checked ended then
     QTextCursor m_from;  // where the search goes on
     QTextCursor m_end;   // the end of the selection checked
     QTextCursor m_word;  // the misspelt word shown

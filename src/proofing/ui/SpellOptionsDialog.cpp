@@ -34,7 +34,9 @@ SpellOptionsDialog::SpellOptionsDialog(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Language:"), language);
+    m_languageLabel = new QLabel(this);
+    m_languageLabel->setBuddy(language);
+    form->addRow(m_languageLabel, language);
     layout->addLayout(form);
     layout->addWidget(ignoreCapitals);
     layout->addWidget(ignoreDigits);
@@ -64,6 +66,7 @@ void SpellOptionsDialog::setGerman(bool german)
                       QStringLiteral("en_US"));
     language->addItem(german ? QStringLiteral("Deutsch") : QStringLiteral("German"), QStringLiteral("de_DE"));
     language->setCurrentIndex(qMax(0, language->findData(chosen)));
+    m_languageLabel->setText(german ? QStringLiteral("&Sprache:") : QStringLiteral("&Language:"));
     setWindowTitle(german ? QStringLiteral("Optionen der Rechtschreibprüfung") : QStringLiteral("Spell check options"));
     ignoreCapitals->setText(german ? QStringLiteral("Wörter in &Großbuchstaben ignorieren")
                                    : QStringLiteral("Ignore words in &capitals"));

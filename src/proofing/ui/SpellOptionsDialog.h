@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -32,6 +33,9 @@ public:
     QPushButton *deleteButton = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+
+private:
+    QLabel *m_languageLabel = nullptr;
 };
 
 } // namespace folivo
