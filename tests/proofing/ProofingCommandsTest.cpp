@@ -366,6 +366,9 @@ TEST_F(ProofingCommandsTest, typing_underlinesMisspeltWordsButNotLinks)
         QApplication::processEvents();
     EXPECT_EQ(underlined(f), QStringList{u"tset"_s});
     typeAtEnd(f, u" anothr "_s);
+    // a busy machine may leave a new word to the next turns of the event loop
+    while (!f.spellCommands->highlighter()->isIdle())
+        QApplication::processEvents();
     EXPECT_EQ(underlined(f), (QStringList{u"tset"_s, u"anothr"_s}));
     EXPECT_EQ(f.editor.EditorChanged, true);
 }
