@@ -93,6 +93,7 @@ TEST_F(EditorCycleTest, leavingUnchangedNote_writesNothingThoughTheEditorIsTrimm
 TEST_F(EditorCycleTest, changedNote_isTrimmedStoredAndRetitled)
 {
     TForm1 &f = startWith({u"First"_s + kDel, u"\n"_s.isEmpty() ? QString() : u"Second"_s});
+    f.settings.setFlag(u"Local"_s, u"auk"_s, false); // auto correction would take the blank at the line end
     selectNote(f, 1);
     clickEditor(f);
     QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Home, Qt::ControlModifier);
@@ -108,6 +109,7 @@ TEST_F(EditorCycleTest, changedNote_isTrimmedStoredAndRetitled)
 TEST_F(EditorCycleTest, autoIndent_repeatsLeadingTabsOnly)
 {
     TForm1 &f = startWith({u"x"_s + kDel});
+    f.settings.setFlag(u"Local"_s, u"auk"_s, false); // auto correction would make the two blanks one
     clickEditor(f);
     typeAtEnd(f, u"\t\ta"_s);
     QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Return);

@@ -135,6 +135,7 @@ TEST_F(TemplateCommandsTest, untouchedTemplate_isStoredAsANoteWhenTheEditorIsLef
 TEST_F(TemplateCommandsTest, noteWithEmptyFirstLine_getsTheTemplateInFrontAndStaysTheSameNote)
 {
     TForm1 &f = startWith({kDel + u"Body"_s + kDel, u"Other"_s + kDel});
+    f.settings.setFlag(u"Local"_s, u"auk"_s, false); // auto correction would take the blank at the line end
     ASSERT_EQ(f.editor.EditedNote, 0);
     applyTemplate(u"&Notes with date"_s);
     EXPECT_EQ(editorText(), u"*16.12.2026-01 \n\nBody\n"_s);

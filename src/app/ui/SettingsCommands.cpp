@@ -4,6 +4,7 @@
 #include "app/ProgramPaths.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/ViewCommands.h"
+#include "proofing/ui/AutoCorrectionCommands.h"
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "links/ui/BatchCommands.h"
@@ -14,6 +15,7 @@
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "workbench/Appearance.h"
+#include "workbench/EditorPort.h"
 #include "workbench/NotesListPort.h"
 #include "workbench/OpenStackPort.h"
 #include "dialogs/NumberFormat.h"
@@ -442,7 +444,7 @@ void SettingsCommands::buildTemplatesMenuStep()
     f.templateCommands->BuildTemplatesMenu();
     f.templateCommands->updateCounterIndicators();
 }
-void SettingsCommands::loadAutoCorrectionStep() {}
+void SettingsCommands::loadAutoCorrectionStep() { f.autoCorrectionCommands->loadRules(); }
 void SettingsCommands::loadUserMenusStep() { f.quickMenuCommands->loadMenus(); }
 void SettingsCommands::loadNoteHotkeysStep() {}
 void SettingsCommands::saveHistoriesStep()
@@ -499,8 +501,9 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         return true;
     }
 
-    // the note, the stack, the lock
-    f.VST1->setFocus();
+    // the note, the stack, the lock; the note also when another window is
+    // the active one (a focus change would not reach the editor then)
+    f.noteEditor().storeEditor();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!f.openStack().SaveStack()
         && ShowDialog(kWarningYesNo, FormatMessage(kNotSaved, f.stack.StackName), u"2"_s) != u"1"_s)

@@ -24,6 +24,8 @@
 #include "notes/ui/SearchCommands.h"
 #include "notes/ui/SortCommands.h"
 #include "notes/ui/TagsCommands.h"
+#include "proofing/ui/AutoCorrectionCommands.h"
+#include "proofing/ui/SpellCommands.h"
 #include "replace/ui/ReplaceCommands.h"
 #include "store/ui/BackupCommands.h"
 #include "store/ui/StackCommands.h"
@@ -123,6 +125,8 @@ void TForm1::createControllers()
     linkMaintenanceCommands = std::make_unique<LinkMaintenanceCommands>(
         *this, *searchCommands, *stacksListCommands, *visitsCommands, *templateCommands, *pickerCommands);
     batchCommands = std::make_unique<BatchCommands>(*this, *linkCommands, *listEditorCommands);
+    autoCorrectionCommands = std::make_unique<AutoCorrectionCommands>(*this, *editorCommands, *listEditorCommands);
+    spellCommands = std::make_unique<SpellCommands>(*this, *editorCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
@@ -154,6 +158,8 @@ void TForm1::createControllers()
     calendarCommands->registerCommands();
     linkMaintenanceCommands->registerCommands();
     batchCommands->registerCommands();
+    autoCorrectionCommands->registerCommands();
+    spellCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -195,6 +201,7 @@ void TForm1::buildMenus()
     importMenu->setObjectName(QStringLiteral("Import1"));
     addToMenu(importMenu, {"extDateiUnicode1", "extDateiDOS2", "-", "DatafileUnicodeANSI1", "DatafileASCII1"});
     addToMenu(extrasMenu, {"-", "miMonth", "miWeek", "WeekSunday"});
+    addToMenu(extrasMenu, {"-", "miAutocorrection", "miSpellcheck", "miSpellOpt"});
     addToMenu(stackMenu, {"-", "miFilter", "miInvFilter", "miGruppe", "miFilterHis", "exFilter1", "inFilter1", "-",
                           "miFilterlink1", "miQuickLinks", "miQuickFilters", "miGlobalsearch1"});
     addToMenu(stackMenu, {"-", "misuch", "miNumberSearch", "miSwitchAutoReduction", "miClearSearch", "-", "miGlobSuch",
@@ -289,6 +296,8 @@ void TForm1::buildToolBars()
     toolButton(ToolBar1, QStringLiteral("ToolButton30"), QStringLiteral("miAlarm"));
     toolButton(ToolBar1, QStringLiteral("ToolButton90"), QStringLiteral("miCompare"));
     toolButton(ToolBar1, QStringLiteral("ToolButton51"), QStringLiteral("miReplace"));
+    action(QStringLiteral("miSpellcheck"))->setIcon(style->standardIcon(QStyle::SP_DialogYesButton));
+    toolButton(ToolBar1, QStringLiteral("ToolButton11"), QStringLiteral("miSpellcheck"));
     ToolBar1->addSeparator();
     for (const char *button : {"ToolButton53", "ToolButton55", "ToolButton58", "ToolButton60", "ToolButton94",
                                "ToolButton47", "ToolButton49", "ToolButton39", "ToolButton10"})

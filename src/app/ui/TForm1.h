@@ -13,6 +13,7 @@ class QTimer;
 
 namespace folivo {
 
+class AutoCorrectionCommands;
 class BackupCommands;
 class CalculatorCommands;
 class BatchCommands;
@@ -35,6 +36,7 @@ class SettingsCommands;
 class ShortcutsFirst;
 class ShellCommands;
 class SortCommands;
+class SpellCommands;
 class StackCommands;
 class StacksListCommands;
 class TagsCommands;
@@ -92,6 +94,8 @@ public:
     std::unique_ptr<CalendarCommands> calendarCommands;
     std::unique_ptr<LinkMaintenanceCommands> linkMaintenanceCommands;
     std::unique_ptr<BatchCommands> batchCommands;
+    std::unique_ptr<AutoCorrectionCommands> autoCorrectionCommands;
+    std::unique_ptr<SpellCommands> spellCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
     std::unique_ptr<ViewCommands> viewCommands;

@@ -19,15 +19,24 @@ public:
         m_format.setFontUnderline(true);
     }
 
+    LineFormatLayer *layer = nullptr;
+
 protected:
     void highlightBlock(const QString &text) override
     {
+        if (layer) {
+            m_layerFormats.clear();
+            layer->formatLine(currentBlock(), text, m_layerFormats);
+            for (const QTextLayout::FormatRange &r : std::as_const(m_layerFormats))
+                setFormat(r.start, r.length, r.format);
+        }
         for (const LinkSpan &link : FindLinks(text))
             setFormat(int(link.start), int(link.length), m_format);
     }
 
 private:
     QTextCharFormat m_format;
+    QList<QTextLayout::FormatRange> m_layerFormats;
 };
 
 TTnTRichEditURL::TTnTRichEditURL(QWidget *parent) : QPlainTextEdit(parent)
@@ -75,6 +84,20 @@ QString TTnTRichEditURL::text() const
     raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return raw;
 }
+
+void TTnTRichEditURL::setFormatLayer(LineFormatLayer *layer)
+{
+    m_highlighter->layer = layer;
+    m_highlighter->rehighlight();
+}
+
+void TTnTRichEditURL::refreshLine(const QTextBlock &block)
+{
+    if (block.isValid())
+        m_highlighter->rehighlightBlock(block);
+}
+
+void TTnTRichEditURL::refreshAllLines() { m_highlighter->rehighlight(); }
 
 QTextCursor TTnTRichEditURL::linkCursorAt(const QPoint &viewportPos) const
 {

@@ -6,10 +6,21 @@
 // after its own handling of them.
 
 #include <QPlainTextEdit>
+#include <QTextLayout>
 
 namespace folivo {
 
 class LinkHighlighter;
+
+// Character formats of another kind laid under the links of each line (the
+// marks of misspelt words); asked for every line the editor formats.
+class LineFormatLayer {
+public:
+    virtual void formatLine(const QTextBlock &block, const QString &text, QList<QTextLayout::FormatRange> &formats) = 0;
+
+protected:
+    ~LineFormatLayer() = default;
+};
 
 class TTnTRichEditURL final : public QPlainTextEdit {
     Q_OBJECT
@@ -24,6 +35,12 @@ public:
     QString text() const;
     // The link under a point of the viewport, empty when there is none.
     QString linkAt(const QPoint &viewportPos) const;
+
+    // The layer (not owned; nullptr removes it); every line is formatted again.
+    void setFormatLayer(LineFormatLayer *layer);
+    // One line, or all of them, formatted again (the layer's answer changed).
+    void refreshLine(const QTextBlock &block);
+    void refreshAllLines();
 
 signals:
     void linkClicked(const QString &linkText, Qt::KeyboardModifiers modifiers);
