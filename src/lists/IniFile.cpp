@@ -28,6 +28,33 @@ QString decodeIniBytes(const QByteArray &bytes)
     return text;
 }
 
+// UTF-8 cannot hold a surrogate without its partner; a UTF-16 file may have one.
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+QByteArray encodeIniText(const QString &text)
+{
+    if (!hasLoneSurrogate(text))
+        return text.toUtf8();
+    // such text is written as UTF-16LE with its mark, which loads back unchanged
+    QByteArray bytes("\xFF\xFE");
+    bytes.reserve(2 + text.size() * 2);
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
 } // namespace
 
 bool IniFile::load(const QString &path, QString *error)
@@ -42,8 +69,18 @@ bool IniFile::load(const QString &path, QString *error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
-    parse(decodeIniBytes(file.readAll()));
+    parseBytes(file.readAll());
     return true;
+}
+
+void IniFile::parseBytes(const QByteArray &bytes)
+{
+    parse(decodeIniBytes(bytes));
+}
+
+QByteArray IniFile::toBytes() const
+{
+    return encodeIniText(toText());
 }
 
 void IniFile::parse(const QString &text)
@@ -115,7 +152,7 @@ QString IniFile::toText() const
 
 bool IniFile::save(const QString &path, QString *error) const
 {
-    return WriteFileSafely(path, toText().toUtf8(), error);
+    return WriteFileSafely(path, toBytes(), error);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
