@@ -1,4 +1,5 @@
 #include "lists/IniFile.h"
+#include "lists/IniBytes.h"
 
 #include "store/StackFile.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString decodeIniBytes(const QByteArray &bytes)
+} // namespace
+
+QString IniTextFromBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
@@ -28,6 +31,8 @@ QString decodeIniBytes(const QByteArray &bytes)
     return text;
 }
 
+namespace {
+
 // UTF-8 cannot hold a surrogate without its partner; a UTF-16 file may have one.
 bool hasLoneSurrogate(const QString &text)
 {
@@ -41,7 +46,9 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
-QByteArray encodeIniText(const QString &text)
+} // namespace
+
+QByteArray IniBytesFromText(const QString &text)
 {
     if (!hasLoneSurrogate(text))
         return text.toUtf8();
@@ -55,8 +62,6 @@ QByteArray encodeIniText(const QString &text)
     return bytes;
 }
 
-} // namespace
-
 bool IniFile::load(const QString &path, QString *error)
 {
     m_sections.clear();
@@ -69,18 +74,8 @@ bool IniFile::load(const QString &path, QString *error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
-    parseBytes(file.readAll());
+    parse(IniTextFromBytes(file.readAll()));
     return true;
-}
-
-void IniFile::parseBytes(const QByteArray &bytes)
-{
-    parse(decodeIniBytes(bytes));
-}
-
-QByteArray IniFile::toBytes() const
-{
-    return encodeIniText(toText());
 }
 
 void IniFile::parse(const QString &text)
@@ -152,7 +147,7 @@ QString IniFile::toText() const
 
 bool IniFile::save(const QString &path, QString *error) const
 {
-    return WriteFileSafely(path, toBytes(), error);
+    return WriteFileSafely(path, IniBytesFromText(toText()), error);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const

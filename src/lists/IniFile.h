@@ -6,11 +6,8 @@
 // pair and repeated keys (only the first of them counts), so that a hand-edited
 // file loses nothing. A section that appears twice is merged into the first.
 // Written as UTF-8 through the safe replace; a UTF-16 file with a byte order mark
-// is read too. Text that UTF-8 cannot hold (a surrogate without its partner, which
-// only a UTF-16 file can bring) is written as UTF-16LE with its mark instead, so
-// that a value survives a load and a save unchanged.
+// is read too.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +25,6 @@ public:
     bool save(const QString &path, QString *error = nullptr) const;
     void parse(const QString &text);
     QString toText() const;
-    // The bytes of a file, in any encoding load() reads, and the bytes save() writes.
-    void parseBytes(const QByteArray &bytes);
-    QByteArray toBytes() const;
 
     bool hasSection(const QString &section) const;
     bool hasKey(const QString &section, const QString &key) const;
