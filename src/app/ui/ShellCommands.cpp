@@ -9,6 +9,7 @@
 #include "notes/ui/MarksCommands.h"
 #include "platform/Platform.h"
 #include "store/StackFile.h"
+#include "store/ui/StaleLockOffer.h"
 #include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
 
@@ -71,11 +72,27 @@ void ShellCommands::endAtStart(const QString &lockedName)
 void ShellCommands::openFirstStack()
 {
     const Settings &s = f.settings;
+    // A locked first stack ends the start, unless its lock was left by a Folivo
+    // that no longer runs and the user takes it over.
+    const auto lockedAtStart = [this](const QString &path, const QString &lockedName) {
+        if (!IsWriteProtected(path))
+            return false;
+        const StaleLock stale = OfferStaleLockTakeOver(path, lockedName);
+        if (stale == StaleLock::TakenOver)
+            return false;
+        if (stale == StaleLock::None) {
+            endAtStart(lockedName);
+        } else {
+            endedAtStart = true;
+            emit f.programEndRequested();
+        }
+        return true;
+    };
     const QString argument = f.arguments().value(0);
     if (!argument.toLower().contains(QStringLiteral(".fvs"))) {
         const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
-        if (IsWriteProtected(path))
-            return endAtStart(s.DataFolder + s.HomeStack);
+        if (lockedAtStart(path, s.DataFolder + s.HomeStack))
+            return;
         f.openStack().OpenStack(path, -1);
         return;
     }
@@ -83,8 +100,8 @@ void ShellCommands::openFirstStack()
     const bool hasFolder = argument.contains(QLatin1Char('/'));
     if (!hasFolder) {
         const QString path = s.DataFolder + argument;
-        if (IsWriteProtected(path))
-            return endAtStart(argument);
+        if (lockedAtStart(path, argument))
+            return;
         f.openStack().OpenStack(path, -1);
         return;
     }
@@ -92,14 +109,14 @@ void ShellCommands::openFirstStack()
     if (folder != s.DataFolder) {
         QDir().mkpath(folder);
         f.stack.StackFolder = folder;
-        if (IsWriteProtected(info.absoluteFilePath()))
-            return endAtStart(argument);
+        if (lockedAtStart(info.absoluteFilePath(), argument))
+            return;
         f.openStack().OpenStack(info.absoluteFilePath(), -1);
         return;
     }
     const QString path = s.DataFolder + info.fileName();
-    if (IsWriteProtected(path))
-        return endAtStart(argument);
+    if (lockedAtStart(path, argument))
+        return;
     f.openStack().OpenStack(path, -1);
 }
 
