@@ -7,6 +7,7 @@
 // temporary files a killed save left.
 #include "lists/IniBytes.h"
 #include "lists/IniFile.h"
+#include "store/RecoveryJournal.h"
 #include "store/StackFile.h"
 #include "support/TempFolder.h"
 
@@ -69,10 +70,21 @@ public:
             m_process.waitForFinished();
         }
     }
-    // The main window is up and has the keyboard.
-    bool focus()
+    // The main window is up and has the keyboard. When the start offers the
+    // changes of a recovery journal, they are restored first.
+    bool focus(bool restoreOffered = false)
     {
         const QString pid = QString::number(m_process.processId());
+        if (restoreOffered) {
+            const QString dialog =
+                xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral("^Confirmation$")})
+                    .section(QLatin1Char('\n'), 0, 0);
+            if (dialog.isEmpty())
+                return false;
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        }
         // xdotool waits for the window itself
         const QStringList windows =
             xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -83,17 +95,19 @@ public:
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
         return true;
     }
-    // Waits until a save of the program has its temporary file in folder, or
-    // the program ended.
+    // Waits until a save of the program has its temporary file in folder, the
+    // program ended, or the keys were all handled long ago.
     void waitForSave(const QString &folder)
     {
-        while (leftoverTemporaryFiles(folder).isEmpty() && !m_process.waitForFinished(2)) {
+        QElapsedTimer t;
+        t.start();
+        while (leftoverTemporaryFiles(folder).isEmpty() && !m_process.waitForFinished(2) && t.elapsed() < 30000) {
         }
     }
     // Sends keys to the window without waiting for them to be handled.
-    void keys(const QStringList &keys)
+    void keys(const QStringList &keys, int delayMs = 40)
     {
-        QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+        QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delayMs)};
         m_keys.start(QStringLiteral("xdotool"), args + keys);
         m_keys.waitForStarted();
     }
@@ -130,6 +144,14 @@ bool wholeList(const QByteArray &bytes)
     return bytes.startsWith("\xFF\xFE") && EncodeStackBytes(decoded.notes) == bytes;
 }
 
+// A journal left by a killed program that the next start offers: whole, with
+// changes, and made for the stack file as it is.
+bool restoreWillBeOffered(const QString &stackPath)
+{
+    const std::optional<JournalContent> journal = ReadJournal(readBytes(RecoveryJournalPath(stackPath)));
+    return journal && journal->changes > 0 && journal->base == StackFileIdentity(stackPath);
+}
+
 } // namespace
 
 TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
@@ -140,10 +162,10 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
     TempFolder home;
     const QString data = home.path() + QStringLiteral("Data/");
     QDir().mkpath(data);
-    writeBytes(home.file(QStringLiteral("Folivo.ini")), "[Basic]\nStack=Home\n");
-    // a stack of about 9 MB, more than two pieces of a save
+    writeBytes(home.file(QStringLiteral("Folivo.ini")), "[Basic]\nStack=Home\n\n");
+    // a stack of about 6 MB, more than one piece of a save
     QStringList notes;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 40000; ++i)
         notes << QStringLiteral("Note %1 ").arg(i, 5, 10, QLatin1Char('0')) + QStringLiteral("text ").repeated(10 + i % 13);
     const QString stackPath = data + QStringLiteral("Home.fvs");
     writeBytes(stackPath, EncodeStackBytes(notes));
@@ -158,8 +180,11 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
     int rounds = 0;
     for (int round = 0; kills < wanted && round < 3 * wanted; ++round, ++rounds) {
         SCOPED_TRACE(round);
+        const bool offered = restoreWillBeOffered(stackPath);
         Program program(home.path());
-        if (!program.focus()) {
+        if (qEnvironmentVariableIsSet("FOLIVO_KILL_TRACE"))
+            std::fprintf(stderr, "round %d: started%s\n", round, offered ? ", restoring" : "");
+        if (!program.focus(offered)) {
             ++failedStarts;
             ADD_FAILURE() << "the program did not come up";
             continue;
@@ -173,8 +198,8 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
                  << QStringLiteral("alt+F2");
         const bool exiting = round % 4 >= 2;
         if (exiting) // the exit saves the stack, the settings and the lists
-            keys = {QStringLiteral("alt+Down"), QStringLiteral("alt+x")};
-        program.keys(keys);
+            keys = {QStringLiteral("alt+Down"), QStringLiteral("alt+s"), QStringLiteral("x")}; // "Stack", "Exit"
+        program.keys(keys, exiting ? 200 : 40);
         // a random moment: in every other round while a save is under way
         if (round % 2 == 0)
             program.waitForSave(round % 4 == 2 ? home.path() : data);
@@ -189,11 +214,21 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
         const DecodedStack decoded = DecodeStackBytes(stack);
         QStringList sorted = decoded.notes;
         sorted.sort();
-        bool whole = EncodeStackBytes(decoded.notes) == stack && sorted == sortedNotes;
+        bool whole = true;
+        if (EncodeStackBytes(decoded.notes) != stack || sorted != sortedNotes) {
+            ADD_FAILURE() << "torn stack, " << stack.size() << " bytes";
+            whole = false;
+        }
+        const auto checkIni = [&](const QString &path) {
+            if (!wholeIni(readBytes(path))) {
+                ADD_FAILURE() << "torn settings " << path.toStdString();
+                whole = false;
+            }
+        };
         for (const QString &name : QDir(home.path()).entryList({QStringLiteral("*.ini")}, QDir::Files))
-            whole = whole && wholeIni(readBytes(home.file(name)));
+            checkIni(home.file(name));
         for (const QString &name : QDir(data).entryList({QStringLiteral("*.cfg")}, QDir::Files))
-            whole = whole && wholeIni(readBytes(data + name));
+            checkIni(data + name);
         for (const QString &folder : {home.path(), data}) {
             for (const QString &name : QDir(folder).entryList({QStringLiteral("*.fvl")}, QDir::Files)) {
                 const QByteArray bytes = readBytes(folder + name);
@@ -203,6 +238,8 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
                 }
             }
         }
+        if (qEnvironmentVariableIsSet("FOLIVO_KILL_TRACE"))
+            std::fprintf(stderr, "round %d: %d kills\n", round, kills);
         if (!whole) {
             ++torn;
             ADD_FAILURE() << "a torn file after the kill";
@@ -211,10 +248,11 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
 
     // the next start comes up with the whole stack and leaves no temporary file
     {
+        const bool offered = restoreWillBeOffered(stackPath);
         Program program(home.path());
-        ASSERT_TRUE(program.focus());
+        ASSERT_TRUE(program.focus(offered));
         leftovers += int(leftoverTemporaryFiles(data).size() + leftoverTemporaryFiles(home.path()).size());
-        program.keys({QStringLiteral("alt+x")});
+        program.keys({QStringLiteral("alt+s"), QStringLiteral("x")}, 500);
         EXPECT_TRUE(program.waitForEnd(60000));
     }
     std::printf("kill test: %d rounds, %d kills, %d torn, %d leftover temporary files after a start, %d failed starts\n",
