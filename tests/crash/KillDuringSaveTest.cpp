@@ -12,6 +12,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -110,6 +111,11 @@ public:
         QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delayMs)};
         m_keys.start(QStringLiteral("xdotool"), args + keys);
         m_keys.waitForStarted();
+    }
+    void type(const QString &text)
+    {
+        m_keys.waitForFinished();
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
     void kill()
     {
@@ -264,4 +270,48 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
     QStringList sorted = DecodeStackBytes(readBytes(stackPath)).notes;
     sorted.sort();
     EXPECT_EQ(sorted, sortedNotes);
+}
+
+// A note typed into the editor and never saved: the program is killed, and the
+// next start offers the change from the recovery journal; accepted, it is in
+// the stack file.
+TEST(RecoveryAfterKill, aTypedNoteIsOfferedAndWrittenToTheStack)
+{
+    TempFolder home;
+    const QString data = home.path() + QStringLiteral("Data/");
+    QDir().mkpath(data);
+    writeBytes(home.file(QStringLiteral("Folivo.ini")), "[Basic]\nStack=Home\n\n");
+    const QString stackPath = data + QStringLiteral("Home.fvs");
+    writeBytes(stackPath, EncodeStackBytes({QStringLiteral("first"), QStringLiteral("second")}));
+    const QString typed = QStringLiteral("a note that was never saved");
+    {
+        Program program(home.path());
+        ASSERT_TRUE(program.focus());
+        program.keys({QStringLiteral("ctrl+Insert")}); // a new note
+        program.type(typed);
+        // the journal has it within a few seconds; then the program dies
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            const std::optional<JournalContent> journal = ReadJournal(readBytes(RecoveryJournalPath(stackPath)));
+            if (journal && journal->editor.text.startsWith(typed))
+                break;
+            ASSERT_LT(t.elapsed(), 60000) << "the journal never held the typed note";
+            program.waitForEnd(50);
+        }
+        program.kill();
+    }
+    EXPECT_EQ(DecodeStackBytes(readBytes(stackPath)).notes, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    ASSERT_TRUE(restoreWillBeOffered(stackPath));
+    {
+        Program program(home.path());
+        ASSERT_TRUE(program.focus(true)); // "Restore them ?" answered with Enter (yes)
+        program.keys({QStringLiteral("alt+s"), QStringLiteral("x")}, 500);
+        EXPECT_TRUE(program.waitForEnd(60000));
+    }
+    const QStringList restored = DecodeStackBytes(readBytes(stackPath)).notes;
+    ASSERT_EQ(restored.size(), 3);
+    EXPECT_TRUE(restored.at(0).startsWith(typed)) << restored.at(0).toStdString();
+    EXPECT_EQ(restored.mid(1), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_FALSE(QFile::exists(RecoveryJournalPath(stackPath)));
 }
