@@ -185,7 +185,11 @@ constexpr qsizetype kChunkBytes = qsizetype(4) << 20;
 template <typename Sink>
 bool encodeStack(const QStringList &notes, Sink &&sink)
 {
-    constexpr qsizetype capacity = kChunkBytes / 2;
+    // a small stack or list takes a buffer of its own size, not a whole piece
+    qsizetype total = 1;
+    for (const QString &note : notes)
+        total += note.size() + 2;
+    const qsizetype capacity = std::min(total, kChunkBytes / 2);
     std::unique_ptr<char16_t[]> chunk(new char16_t[capacity]);
     qsizetype used = 0;
     const auto flush = [&] {
