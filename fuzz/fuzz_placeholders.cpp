@@ -4,6 +4,8 @@
 
 #include "editor/Placeholders.h"
 
+#include <QtEndian>
+
 using namespace folivo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
