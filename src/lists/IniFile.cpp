@@ -1,4 +1,5 @@
 #include "lists/IniFile.h"
+#include "lists/IniBytes.h"
 
 #include "store/StackFile.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString decodeIniBytes(const QByteArray &bytes)
+} // namespace
+
+QString IniTextFromBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
@@ -28,7 +31,36 @@ QString decodeIniBytes(const QByteArray &bytes)
     return text;
 }
 
+namespace {
+
+// UTF-8 cannot hold a surrogate without its partner; a UTF-16 file may have one.
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QByteArray IniBytesFromText(const QString &text)
+{
+    if (!hasLoneSurrogate(text))
+        return text.toUtf8();
+    // such text is written as UTF-16LE with its mark, which loads back unchanged
+    QByteArray bytes("\xFF\xFE");
+    bytes.reserve(2 + text.size() * 2);
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
 
 bool IniFile::load(const QString &path, QString *error)
 {
@@ -42,7 +74,7 @@ bool IniFile::load(const QString &path, QString *error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
-    parse(decodeIniBytes(file.readAll()));
+    parse(IniTextFromBytes(file.readAll()));
     return true;
 }
 
@@ -115,7 +147,7 @@ QString IniFile::toText() const
 
 bool IniFile::save(const QString &path, QString *error) const
 {
-    return WriteFileSafely(path, toText().toUtf8(), error);
+    return WriteFileSafely(path, IniBytesFromText(toText()), error);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const

@@ -1,10 +1,14 @@
 #include "store/StackFile.h"
+#include "store/SaveFiles.h"
 
 #include "store/PieceWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -14,6 +18,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace folivo {
@@ -181,7 +187,11 @@ constexpr qsizetype kChunkBytes = qsizetype(4) << 20;
 template <typename Sink>
 bool encodeStack(const QStringList &notes, Sink &&sink)
 {
-    constexpr qsizetype capacity = kChunkBytes / 2;
+    // a small stack or list takes a buffer of its own size, not a whole piece
+    qsizetype total = 1;
+    for (const QString &note : notes)
+        total += note.size() + 2;
+    const qsizetype capacity = std::min(total, kChunkBytes / 2);
     std::unique_ptr<char16_t[]> chunk(new char16_t[capacity]);
     qsizetype used = 0;
     const auto flush = [&] {
@@ -276,11 +286,18 @@ bool ReadStackFile(const QString &path, QStringList &notes, QString *error)
 namespace {
 
 // A safe replace fed piece by piece: a temporary file in the target's folder
-// that is flushed to disk and renamed over the target on commit.
+// (named by TemporarySaveName) that is flushed to disk and renamed over the
+// target on commit; the folder is flushed after the rename, so that after a
+// power cut the folder holds the old or the new file. A save that fails or is
+// given up removes its temporary file; one killed on the way leaves it for the
+// next start (RemoveLeftoverSaveFiles).
 class SafeReplace
 {
 public:
-    explicit SafeReplace(const QString &path) : m_path(path), m_file(path) {}
+    explicit SafeReplace(const QString &path) : m_path(path) {}
+    ~SafeReplace() { discard(); }
+    SafeReplace(const SafeReplace &) = delete;
+    SafeReplace &operator=(const SafeReplace &) = delete;
 
     bool open(QString *error)
     {
@@ -289,24 +306,49 @@ public:
             return fail(systemError(EISDIR), error);
         if (info.exists() && IsWriteProtected(m_path))
             return fail(systemError(EACCES), error);
+        // a link is followed: the file it names is replaced, the link stays
+        m_target = m_path;
+        if (info.isSymLink())
+            m_target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
         m_oldSize = info.isFile() ? info.size() : 0;
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(m_file.errorString(), error);
+        struct stat old {};
+        const bool existed = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_temp = TemporarySaveName(m_target);
+            // until it takes the old file's permissions nobody else may read it
+            m_fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          existed ? 0600 : 0666);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0) {
+            const int code = errno;
+            m_temp.clear();
+            return fail(systemError(code), error);
+        }
+        if (existed && ::fchmod(m_fd, old.st_mode & 07777) != 0)
+            return failAndDiscard(errno, error);
         return true;
     }
 
     bool write(QByteArrayView piece, QString *error)
     {
-        if (m_file.write(piece.data(), piece.size()) != piece.size()) {
-            const QString why = m_file.errorString();
-            m_file.cancelWriting();
-            return fail(why, error);
+        const char *at = piece.data();
+        qsizetype left = piece.size();
+        while (left > 0) {
+            const ssize_t n = ::write(m_fd, at, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return failAndDiscard(n < 0 ? errno : ENOSPC, error);
+            at += n;
+            left -= n;
         }
 #ifdef __linux__
         // Start the disk on what is written so far; the flush in commit then
         // waits for the last piece only, not for the whole file.
         if (piece.size() >= kChunkBytes)
-            ::sync_file_range(m_file.handle(), m_written, piece.size(), SYNC_FILE_RANGE_WRITE);
+            ::sync_file_range(m_fd, m_written, piece.size(), SYNC_FILE_RANGE_WRITE);
 #endif
         m_written += piece.size();
         return true;
@@ -314,12 +356,23 @@ public:
 
     bool commit(QString *error)
     {
+        if (::fdatasync(m_fd) != 0)
+            return failAndDiscard(errno, error);
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        if (closed != 0)
+            return failAndDiscard(errno, error);
         const int old = holdLargeOldFile();
-        const bool ok = m_file.commit();
+        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+            const int code = errno;
+            if (old >= 0)
+                ::close(old);
+            return failAndDiscard(code, error);
+        }
+        m_temp.clear();
+        syncFolder();
         if (old >= 0)
             std::thread([old] { ::close(old); }).detach();
-        if (!ok)
-            return fail(m_file.errorString(), error);
         return true;
     }
 
@@ -331,9 +384,35 @@ private:
     {
 #ifdef __linux__
         if (m_oldSize >= kChunkBytes)
-            return ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            return ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
         return -1;
+    }
+
+    void syncFolder() const
+    {
+        const QString folder = QFileInfo(m_target).absolutePath();
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    void discard()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        if (!m_temp.isEmpty())
+            ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
+
+    bool failAndDiscard(int code, QString *error)
+    {
+        discard();
+        return fail(systemError(code), error);
     }
 
     bool fail(const QString &why, QString *error) const
@@ -344,12 +423,46 @@ private:
     }
 
     QString m_path;
-    QSaveFile m_file;
+    QString m_target;
+    QString m_temp;
+    int m_fd = -1;
     qint64 m_written = 0;
     qint64 m_oldSize = 0;
 };
 
 } // namespace
+
+QString TemporarySaveName(const QString &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return target + QStringLiteral(".folivo-%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(tag);
+}
+
+int RemoveLeftoverSaveFiles(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^.+\\.folivo-([0-9]+)-[A-Za-z0-9]{6}\\.tmp$"));
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        // a process that still runs may be saving right now
+        if (!ok || pid <= 0 || pid > 0x7FFFFFFF)
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
 
 bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *error)
 {

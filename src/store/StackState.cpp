@@ -1,5 +1,8 @@
 #include "store/StackState.h"
 
+#include "store/LockNote.h"
+#include "store/SaveFiles.h"
+
 #include <QFileInfo>
 
 namespace folivo {
@@ -16,8 +19,17 @@ QString folderOf(const QString &path)
 
 void lockWhenPresent(const QString &path)
 {
-    if (QFileInfo::exists(path))
+    // the note first: a lock without a note counts as another user's
+    if (QFileInfo::exists(path)) {
+        WriteLockNote(path);
         SetFileLock(path);
+    }
+}
+
+void unlock(const QString &path)
+{
+    ClearFileLock(path);
+    RemoveOwnLockNote(path);
 }
 
 } // namespace
@@ -79,7 +91,7 @@ StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
     const QString &path = read.path;
     if (rules.mode != 0) {
         if (isOpen() && IsWriteProtected(stackPath()))
-            ClearFileLock(stackPath());
+            unlock(stackPath());
         if ((folderOf(path) != rules.dataFolder && rules.stacksListShown) || rules.mode == 2)
             lockWhenPresent(path);
     }
@@ -92,6 +104,10 @@ StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
     StackName = CleanStackName(fileName);
     StackFolder = folderOf(path);
     filePath = QFileInfo(path).absoluteFilePath();
+
+    // a stack outside the data folder may have been saved by a process that died
+    if (StackFolder != rules.dataFolder)
+        RemoveLeftoverSaveFiles(StackFolder);
 
     StackOpened opened;
     if (!read.existed) {
@@ -117,6 +133,8 @@ bool StackState::Save(const StackLockRules &rules, QString *error)
     const bool written = WriteStackFile(path, NoteLines, error);
     if (rules.mode != 0 && (IsTemporary(rules) || rules.mode == 2))
         lockWhenPresent(path);
+    else
+        RemoveOwnLockNote(path);
     return written;
 }
 
@@ -125,7 +143,7 @@ bool StackState::WriteCopy(const QString &path, QString *error) const { return W
 void StackState::Unlock()
 {
     if (isOpen() && IsWriteProtected(stackPath()))
-        ClearFileLock(stackPath());
+        unlock(stackPath());
 }
 
 bool StackState::IsTemporary(const StackLockRules &rules) const

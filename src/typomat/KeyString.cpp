@@ -125,7 +125,7 @@ private:
             bool ok = false;
             const int parsed = name.mid(blank + 1).trimmed().toInt(&ok);
             if (ok)
-                count = qMax(0, parsed);
+                count = qBound(0, parsed, kMaxKeyRepeat);
             name.truncate(blank);
         }
         const QList<uint> nameChars = name.toUcs4();

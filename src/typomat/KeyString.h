@@ -70,6 +70,9 @@ public:
     virtual void toggleNumLock() = 0;
 };
 
+// A repeat count in braces ("{TAB 5}") above this is taken as this many.
+inline constexpr int kMaxKeyRepeat = 1000;
+
 // Sends the keys of one string. Modifiers held by "+", "^" and "%" are released
 // after the next key, or at ")" when a group is open, and always at the end of
 // the string. A "{" without "}" ends the string at once.

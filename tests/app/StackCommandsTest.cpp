@@ -1,6 +1,7 @@
 // The open stack driven through the real main window: open, edit, save, reopen,
 // the lock between instances, and the stack commands with their messages.
 #include "store/ui/StacksListCommands.h"
+#include "store/LockNote.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 
@@ -223,6 +224,41 @@ TEST_F(StackCommandsTest, homeStackThatCannotBeRead_isNeverSavedUnderAnEmptyName
     EXPECT_EQ(h.endRequests, 1);
     for (const QString &folder : {h.home(), h.data()})
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral(".fvs"))) << folder.toStdString();
+}
+
+// A Folivo killed while it held the lock leaves the stack read-only with its
+// lock note: the next start says so and offers to take the lock over.
+TEST_F(StackCommandsTest, staleLockAtStart_isOfferedForTakeOver)
+{
+    const LockNote here = CurrentLockNote();
+    const QByteArray staleNote =
+        QStringLiteral("host=%1\npid=2147483000\nboot=%2\n").arg(here.host, here.boot).toUtf8();
+    const QString offer = QStringLiteral("Stack  '") + h.data()
+                          + QStringLiteral("Home'  is still locked by a Folivo that has ended without unlocking it "
+                                           "(killed, crashed or a power cut) !\r\n\r\nTake the lock over and open the stack ?");
+    struct Case {
+        const char *name;
+        const char *answer;
+        bool opened;
+    } cases[] = {{"taken over", "1", true}, {"kept", "0", false}};
+    for (const Case &c : cases) {
+        MainWindowHarness run;
+        run.notFirstRun();
+        run.writeStack(QStringLiteral("Home"), {QStringLiteral("my note")});
+        ASSERT_TRUE(SetFileLock(run.data() + QStringLiteral("Home.fvs")));
+        writeBytes(LockNotePath(run.data() + QStringLiteral("Home.fvs")), staleNote);
+        run.dialogs.answer(QString::fromLatin1(c.answer));
+        TForm1 &f = run.start();
+        EXPECT_EQ(run.dialogs.lastText(), QString(offer).replace(h.data(), run.data())) << c.name;
+        EXPECT_EQ(f.shellCommands->endedAtStart, !c.opened) << c.name;
+        EXPECT_EQ(IsWriteProtected(run.data() + QStringLiteral("Home.fvs")), !c.opened) << c.name;
+        if (c.opened) {
+            EXPECT_EQ(f.stack.NoteLines, QStringList{QStringLiteral("my note")});
+            EXPECT_EQ(run.endRequests, 0);
+        } else {
+            EXPECT_EQ(run.endRequests, 1);
+        }
+    }
 }
 
 TEST_F(StackCommandsTest, lockModeTwo_locksOpenStackUntilExit)

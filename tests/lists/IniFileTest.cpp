@@ -98,6 +98,44 @@ TEST(IniFileTest, loadsUtf16WithMarkAndWindows1252_savesUtf8)
     EXPECT_EQ(ini.readString(QStringLiteral("Basic"), QStringLiteral("Stack")), QStringLiteral("M\u00FCller"));
 }
 
+TEST(IniFileTest, unpairedSurrogateFromUtf16SurvivesSaveAndLoad)
+{
+    // "[S]" / "k=" and a surrogate without its partner, in several places
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString value;
+    } cases[] = {
+        {"low alone at the end", QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0\0\xDC", 16), QString(QChar(0xDC00))},
+        {"high alone before a letter", QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x3D\xD8x\0", 18),
+         QString(QChar(0xD83D)) + QLatin1Char('x')},
+        {"big endian, pair then low", QByteArray("\xFE\xFF\0[\0S\0]\0\n\0k\0=\xD8\x3D\xDE\x00\xDE\x01", 20),
+         QStringLiteral("\U0001F600") + QChar(0xDE01)},
+    };
+    for (const Case &c : cases) {
+        TempFolder dir;
+        const QString path = dir.file(QStringLiteral("s.ini"));
+        writeBytes(path, c.bytes);
+        IniFile ini;
+        ASSERT_TRUE(ini.load(path)) << c.name;
+        EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("k")), c.value) << c.name;
+        ASSERT_TRUE(ini.save(path)) << c.name;
+        const QByteArray saved = readBytes(path);
+        IniFile again;
+        ASSERT_TRUE(again.load(path)) << c.name;
+        EXPECT_EQ(again.readString(QStringLiteral("S"), QStringLiteral("k")), c.value) << c.name;
+        // and a second round writes the same bytes
+        ASSERT_TRUE(again.save(path)) << c.name;
+        EXPECT_EQ(readBytes(path), saved) << c.name;
+    }
+    // text that UTF-8 can hold is still written as UTF-8
+    TempFolder dir;
+    IniFile plain;
+    plain.parse(QStringLiteral("[S]\nk=\U0001F600\n"));
+    ASSERT_TRUE(plain.save(dir.file(QStringLiteral("p.ini"))));
+    EXPECT_EQ(readBytes(dir.file(QStringLiteral("p.ini"))), QStringLiteral("[S]\nk=\U0001F600\n\n").toUtf8());
+}
+
 TEST(IniFileTest, missingFileLoadsEmpty_unreadableFails)
 {
     TempFolder dir;

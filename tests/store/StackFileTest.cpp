@@ -1,8 +1,11 @@
+#include "store/SaveFiles.h"
 #include "store/StackFile.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -226,4 +229,54 @@ TEST(StackFile, fileSize)
     EXPECT_EQ(StackFileSize(dir.file(QStringLiteral("S.fvs"))), 1499);
     EXPECT_EQ(StackFileSize(dir.file(QStringLiteral("none.fvs"))), 0);
     EXPECT_EQ(StackFileSize(dir.path()), 0);
+}
+
+// A save killed between writing its temporary file and the rename leaves that
+// file behind; the next start removes it, but only names of our own form whose
+// process is gone: another running instance may be saving right now.
+TEST(StackFile, leftoverTemporaryFilesOfDeadSavesAreRemoved)
+{
+    TempFolder dir;
+    const QString gone = QStringLiteral("2147483000"); // above any process id the system hands out
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    const QStringList removed = {QStringLiteral("Home.fvs.folivo-") + gone + QStringLiteral("-aB3dE9.tmp"),
+                                 QStringLiteral("Folivo.ini.folivo-") + gone + QStringLiteral("-zzzzzz.tmp")};
+    const QStringList kept = {
+        QStringLiteral("Home.fvs"),
+        QStringLiteral("Work.fvs.folivo-") + alive + QStringLiteral("-aB3dE9.tmp"), // a save of a running process
+        QStringLiteral("Home.fvs.aB3dE9"),                                         // not our name
+        QStringLiteral("notes.tmp"),
+        QStringLiteral("x.folivo-") + gone + QStringLiteral("-abc.tmp"),            // not six letters
+        QStringLiteral("x.folivo-") + gone + QStringLiteral("-abcdef.tmp.keep"),
+    };
+    for (const QString &name : removed + kept)
+        writeBytes(dir.file(name), QByteArray("x"));
+    EXPECT_EQ(RemoveLeftoverSaveFiles(dir.path()), 2);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+
+    // the names a save really uses are of that form
+    const QString name = QFileInfo(TemporarySaveName(dir.file(QStringLiteral("Home.fvs")))).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Home.fvs.folivo-") + alive + QLatin1Char('-'))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".tmp")));
+    EXPECT_EQ(name.size(), QStringLiteral("Home.fvs.folivo-").size() + alive.size() + 1 + 6 + 4);
+}
+
+// A stack reached through a symbolic link is written into the file the link
+// names; the link stays a link.
+TEST(StackFile, saveThroughALinkReplacesTheFileItNames)
+{
+    TempFolder dir;
+    QDir().mkpath(dir.file(QStringLiteral("real")));
+    const QString real = dir.file(QStringLiteral("real/Home.fvs"));
+    const QString link = dir.file(QStringLiteral("Home.fvs"));
+    writeBytes(real, stackBytes({QStringLiteral("old")}));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(WriteStackFile(link, {QStringLiteral("new")}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(real), stackBytes({QStringLiteral("new")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("Home.fvs")});
 }

@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         // an open group ends with the string
         KeyCase{"^(ab", "<Ctrl <a >a <b >b >Ctrl"}));
 
+TEST(TypeKeyString, aHugeRepeatCountIsCutToTheLimit)
+{
+    for (const char *keys : {"{TAB 2147483647}", "{a 99999999}", "{NUMLOCK 5000}"}) {
+        FakeKeyboard keyboard;
+        TypeKeyString(QString::fromLatin1(keys), keyboard);
+        const int perKey = QString::fromLatin1(keys).contains(QLatin1String("NUMLOCK")) ? 1 : 2;
+        EXPECT_EQ(keyboard.events.size(), kMaxKeyRepeat * perKey) << keys;
+    }
+}
+
 struct NameCase {
     const char *name;
     int key;

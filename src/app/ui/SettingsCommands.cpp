@@ -26,6 +26,7 @@
 #include "lists/ProgramFolder.h"
 #include "platform/Platform.h"
 #include "store/Backup.h"
+#include "store/SaveFiles.h"
 #include "store/StackFile.h"
 
 #include <QAction>
@@ -392,6 +393,9 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
     QDir().mkpath(s.ProgramFolder + u"Spell"_s);
     // "Basic": the folders and the home stack
     resolveFolders();
+    // temporary files of saves that a crash or a kill cut short
+    RemoveLeftoverSaveFiles(s.ProgramFolder);
+    RemoveLeftoverSaveFiles(s.DataFolder);
     // the local sections, each applied at once
     s.raiseListSizes();
     s.takeFilePlaces();

@@ -9,6 +9,7 @@
 #include "notes/ui/MarksCommands.h"
 #include "platform/Platform.h"
 #include "store/StackFile.h"
+#include "store/ui/StaleLockOffer.h"
 #include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
 
@@ -83,14 +84,30 @@ void ShellCommands::endAtStart(const QString &lockedName)
     emit f.programEndRequested();
 }
 
+// A locked first stack ends the start, unless its lock was left by a Folivo
+// that no longer runs and the user takes it over.
+bool ShellCommands::lockedAtStart(const QString &path, const QString &lockedName)
+{
+    if (!IsWriteProtected(path))
+        return false;
+    const StaleLock stale = OfferStaleLockTakeOver(path, lockedName);
+    if (stale == StaleLock::TakenOver)
+        return false;
+    if (stale == StaleLock::None) {
+        endAtStart(lockedName);
+    } else {
+        endedAtStart = true;
+        emit f.programEndRequested();
+    }
+    return true;
+}
+
 bool ShellCommands::openHomeStack()
 {
     const Settings &s = f.settings;
     const QString path = s.DataFolder + s.HomeStack + QStringLiteral(".fvs");
-    if (IsWriteProtected(path)) {
-        endAtStart(s.DataFolder + s.HomeStack);
+    if (lockedAtStart(path, s.DataFolder + s.HomeStack))
         return false;
-    }
     return f.openStack().OpenStack(path, -1);
 }
 
@@ -113,8 +130,8 @@ void ShellCommands::openFirstStack()
             path = s.DataFolder + info.fileName();
         }
     }
-    if (IsWriteProtected(path))
-        return endAtStart(argument);
+    if (lockedAtStart(path, argument))
+        return;
     if (f.openStack().OpenStack(path, -1)
         || QFileInfo(path) == QFileInfo(s.DataFolder + s.HomeStack + QStringLiteral(".fvs")))
         return;

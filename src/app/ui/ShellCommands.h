@@ -49,6 +49,7 @@ private:
     void alarmAtStart();
     void applyShowHideHotkey();
     void endAtStart(const QString &lockedName);
+    bool lockedAtStart(const QString &path, const QString &lockedName);
     TForm1 &f;
 };
 

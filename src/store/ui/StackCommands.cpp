@@ -7,6 +7,9 @@
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
 #include "platform/Platform.h"
+#include "store/LockNote.h"
+#include "store/ui/RecoveryCommands.h"
+#include "store/ui/StaleLockOffer.h"
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "workbench/Appearance.h"
@@ -53,7 +56,10 @@ QString withoutExtension(const QString &path) { return path.left(path.size() - 4
 StackCommands::StackCommands(Workbench &workbench, StacksListCommands &stacksList, VisitsCommands &visits)
     : f(workbench), m_stacksList(stacksList), m_visits(visits)
 {
+    // the keeper of the recovery journal lives as long as this controller
+    new RecoveryCommands(f, this);
 }
+
 
 void StackCommands::enable(const char *name, bool enabled)
 {
@@ -111,6 +117,9 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const StackOpened opened = f.stack.Adopt(std::move(read), lockRules());
+    // changes that a Folivo which ended without saving kept in the journal
+    const RecoveryCommands::Restore restored =
+        opened.created ? RecoveryCommands::Restore::None : RecoveryCommands::of(this).offerRestore(lockRules());
     f.TntStatusBar1->setPanel(StatusPanels::StackName, f.stack.StackName);
     if (opened.created) {
         if (!opened.createError.isEmpty())
@@ -131,6 +140,8 @@ bool StackCommands::OpenStack(const QString &path, int noteIndex)
     updateCaption();
 
     SetStackModified(false);
+    if (restored == RecoveryCommands::Restore::NotSaved)
+        SetStackModified(true);
 
     // The filter starts off for the new stack.
     f.filter.group = false;
@@ -176,8 +187,11 @@ void StackCommands::ShowStackLocked(const QString &nameOrPath)
 bool StackCommands::OpenDataStack(const QString &name, int noteIndex)
 {
     if (IsStackLockedByName(name)) {
-        ShowStackLocked(name);
-        return false;
+        const StaleLock stale = OfferStaleLockTakeOver(f.settings.DataFolder + name + QStringLiteral(".fvs"), name);
+        if (stale == StaleLock::None)
+            ShowStackLocked(name);
+        if (stale != StaleLock::TakenOver)
+            return false;
     }
     return OpenStack(f.settings.DataFolder + name + QStringLiteral(".fvs"), noteIndex);
 }
@@ -253,6 +267,8 @@ void StackCommands::ShowNote(int noteIndex)
 void StackCommands::SetStackModified(bool modified)
 {
     f.stack.modified = modified;
+    if (!modified)
+        RecoveryCommands::of(this).stackSaved();
     QAction *save = f.action(QStringLiteral("miSave"));
     save->setChecked(!modified);
     save->setIcon(Appearance::saveIcon(modified));
@@ -280,8 +296,10 @@ void StackCommands::miPathClick()
     stackDialogFolder = folderOf(path);
     if (path == f.stack.StackFolder + f.stack.StackName + QStringLiteral(".fvs") || path == f.stack.stackPath()) {
         ShowDialog(kError, FormatMessage(kIsOpen, withoutExtension(path)));
-    } else if (StackState::IsLockedFile(path, lockRules())) {
-        ShowStackLocked(withoutExtension(path));
+    } else if (StackState::IsLockedFile(path, lockRules())
+               && OfferStaleLockTakeOver(path, withoutExtension(path)) != StaleLock::TakenOver) {
+        if (!HasStaleLock(path))
+            ShowStackLocked(withoutExtension(path));
     } else {
         OpenStack(path, -1);
     }
