@@ -90,6 +90,10 @@ QString CombineQuickFilter(const QString &filterText, const QString &terms, cons
     return combined.mid(1, combined.size() - 2);
 }
 
-QStringList TypomatArguments(const QString &target) { return QProcess::splitCommand(u'"' + target + u'"'); }
+QStringList TypomatArguments(const QString &target)
+{
+    // "--" ends typomat's options, so keys that start with "-" are typed, not read as an option
+    return QStringList{u"--"_s} + QProcess::splitCommand(u'"' + target + u'"');
+}
 
 } // namespace folivo

@@ -303,7 +303,7 @@ TEST_F(QuickMenuCommandsTest, macro_startsTheKeySenderWithTheKeysAsArguments)
     choose("MacroMenu", u"Greeting"_s);
     ASSERT_EQ(h.platform.started.size(), 1);
     EXPECT_EQ(h.platform.started.at(0).program, typomat);
-    EXPECT_EQ(h.platform.started.at(0).arguments, (QStringList{u"Hello{ENTER}"_s, u"Key Recorder"_s}));
+    EXPECT_EQ(h.platform.started.at(0).arguments, (QStringList{u"--"_s, u"Hello{ENTER}"_s, u"Key Recorder"_s}));
 
     // the key sender went away since the menu was built
     QFile::remove(typomat);

@@ -94,11 +94,13 @@ TEST(QuickMenus, typomatArguments_theTargetAsOneQuotedText)
         QString target;
         QStringList arguments;
     } cases[] = {
-        {u"Hello world~"_s, {u"Hello world~"_s}},
-        {u"abc{ENTER}\" \"Key Recorder"_s, {u"abc{ENTER}"_s, u"Key Recorder"_s}},
-        {u"x\" \"0\" \"editor.exe"_s, {u"x"_s, u"0"_s, u"editor.exe"_s}},
+        {u"Hello world~"_s, {u"--"_s, u"Hello world~"_s}},
+        {u"abc{ENTER}\" \"Key Recorder"_s, {u"--"_s, u"abc{ENTER}"_s, u"Key Recorder"_s}},
+        {u"x\" \"0\" \"editor.exe"_s, {u"--"_s, u"x"_s, u"0"_s, u"editor.exe"_s}},
+        // keys that start with "-" are keys, not options of typomat
+        {u"-5{ENTER}"_s, {u"--"_s, u"-5{ENTER}"_s}},
         // shell characters are just characters of the key string
-        {u"$(touch x); `id` | rm -rf ~"_s, {u"$(touch x); `id` | rm -rf ~"_s}},
+        {u"$(touch x); `id` | rm -rf ~"_s, {u"--"_s, u"$(touch x); `id` | rm -rf ~"_s}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TypomatArguments(c.target), c.arguments) << c.target.toStdString();
