@@ -27,6 +27,8 @@ protected:
         if (!anniversaries.isEmpty())
             writeBytes(h.home() + u"Anniversaries.fvl"_s, stackBytes(anniversaries));
         TForm1 &f = h.start();
+        // the calendar's lines end in a tab, which auto correction would take on leaving the editor
+        f.settings.setFlag(u"Local"_s, u"auk"_s, false);
         QApplication::setActiveWindow(&f);
         h.dialogs.clear();
         return f;

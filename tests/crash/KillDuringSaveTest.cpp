@@ -204,7 +204,7 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
                  << QStringLiteral("alt+F2");
         const bool exiting = round % 4 >= 2;
         if (exiting) // the exit saves the stack, the settings and the lists
-            keys = {QStringLiteral("alt+Down"), QStringLiteral("alt+s"), QStringLiteral("x")}; // "Stack", "Exit"
+            keys = {QStringLiteral("alt+Down"), QStringLiteral("alt+x")}; // "Exit"
         program.keys(keys, exiting ? 200 : 40);
         // a random moment: in every other round while a save is under way
         if (round % 2 == 0)
@@ -258,7 +258,7 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
         Program program(home.path());
         ASSERT_TRUE(program.focus(offered));
         leftovers += int(leftoverTemporaryFiles(data).size() + leftoverTemporaryFiles(home.path()).size());
-        program.keys({QStringLiteral("alt+s"), QStringLiteral("x")}, 500);
+        program.keys({QStringLiteral("alt+x")}, 500);
         EXPECT_TRUE(program.waitForEnd(60000));
     }
     std::printf("kill test: %d rounds, %d kills, %d torn, %d leftover temporary files after a start, %d failed starts\n",
@@ -306,7 +306,7 @@ TEST(RecoveryAfterKill, aTypedNoteIsOfferedAndWrittenToTheStack)
     {
         Program program(home.path());
         ASSERT_TRUE(program.focus(true)); // "Restore them ?" answered with Enter (yes)
-        program.keys({QStringLiteral("alt+s"), QStringLiteral("x")}, 500);
+        program.keys({QStringLiteral("alt+x")}, 500);
         EXPECT_TRUE(program.waitForEnd(60000));
     }
     const QStringList restored = DecodeStackBytes(readBytes(stackPath)).notes;
