@@ -69,7 +69,7 @@ TEST(PrintLayout, title_isCentredWhateverItsLength)
         SCOPED_TRACE(title.size());
         PrintJob job = a4({u"x"_s});
         job.title = title;
-        const PrintedText &t = LayOutPrint(job, fixedWidth).first().texts[1];
+        const PrintedText t = LayOutPrint(job, fixedWidth).first().texts[1];
         EXPECT_EQ(t.text, title);
         EXPECT_DOUBLE_EQ(t.x + fixedWidth(title) / 2, (200.0 + 2000.0) / 2);
     }
