@@ -125,6 +125,19 @@ public:
     }
     bool running() const { return m_process.state() == QProcess::Running; }
     bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }
+    // Ends the program with Alt+X as a user does; on a busy machine a key can
+    // reach the window before it has the keyboard, so it is pressed again.
+    bool exitByKey()
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (attempt > 0 && !focus())
+                return waitForEnd(1000);
+            keys({QStringLiteral("alt+x")}, 500);
+            if (waitForEnd(15000))
+                return true;
+        }
+        return false;
+    }
 
 private:
     QProcess m_process;
@@ -258,8 +271,7 @@ TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
         Program program(home.path());
         ASSERT_TRUE(program.focus(offered));
         leftovers += int(leftoverTemporaryFiles(data).size() + leftoverTemporaryFiles(home.path()).size());
-        program.keys({QStringLiteral("alt+x")}, 500);
-        EXPECT_TRUE(program.waitForEnd(60000));
+        EXPECT_TRUE(program.exitByKey());
     }
     std::printf("kill test: %d rounds, %d kills, %d torn, %d leftover temporary files after a start, %d failed starts\n",
                 rounds, kills, torn, leftovers, failedStarts);
@@ -306,8 +318,7 @@ TEST(RecoveryAfterKill, aTypedNoteIsOfferedAndWrittenToTheStack)
     {
         Program program(home.path());
         ASSERT_TRUE(program.focus(true)); // "Restore them ?" answered with Enter (yes)
-        program.keys({QStringLiteral("alt+x")}, 500);
-        EXPECT_TRUE(program.waitForEnd(60000));
+        EXPECT_TRUE(program.exitByKey());
     }
     const QStringList restored = DecodeStackBytes(readBytes(stackPath)).notes;
     ASSERT_EQ(restored.size(), 3);
