@@ -1,4 +1,5 @@
 #include "lists/BatchListFile.h"
+#include "lists/ListFile.h"
 
 #include "store/StackFile.h"
 
@@ -38,23 +39,7 @@ bool ReadBatchList(const QString &path, QStringList &lines, QString *error)
             *error = u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString());
         return false;
     }
-    // a line ends at CR LF, a lone CR or a lone LF; a NUL is a character like
-    // any other and does not end the list
-    const QString text = DecodeBatchList(file.readAll());
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            ++i;
-            continue;
-        }
-        lines.append(text.mid(start, i - start));
-        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    lines = SplitListLines(DecodeBatchList(file.readAll()));
     return true;
 }
 

@@ -48,6 +48,26 @@ bool WriteUnicodeList(const QString &path, const QStringList &entries, QString *
     return WriteStackFile(path, entries, error);
 }
 
+QStringList SplitListLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start));
+        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
 bool ReadAnsiList(const QString &path, QStringList &entries, QString *error)
 {
     entries.clear();
@@ -57,23 +77,7 @@ bool ReadAnsiList(const QString &path, QStringList &entries, QString *error)
         return false;
     if (missing)
         return true;
-    // read line by line: a line ends at CR LF, a lone CR or a lone LF; a NUL is a
-    // character like any other and does not end the list
-    const QString text = DecodeWindows1252(bytes);
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            ++i;
-            continue;
-        }
-        entries.append(text.mid(start, i - start));
-        i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < text.size())
-        entries.append(text.mid(start));
+    entries.append(SplitListLines(DecodeWindows1252(bytes)));
     return true;
 }
 

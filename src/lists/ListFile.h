@@ -14,6 +14,9 @@ namespace folivo {
 bool ReadUnicodeList(const QString &path, QStringList &entries, QString *error = nullptr,
                      bool *truncatedAtNul = nullptr);
 bool WriteUnicodeList(const QString &path, const QStringList &entries, QString *error = nullptr);
+// The lines of a list's text: a line ends at CR LF, a lone CR or a lone LF; a NUL
+// is a character like any other and does not end the list.
+QStringList SplitListLines(const QString &text);
 bool ReadAnsiList(const QString &path, QStringList &entries, QString *error = nullptr);
 bool WriteAnsiList(const QString &path, const QStringList &entries, QString *error = nullptr);
 

@@ -175,6 +175,8 @@ bool restoreWillBeOffered(const QString &stackPath)
 
 TEST(KillDuringSave, everyFileStaysWholeAndEveryStartIsClean)
 {
+    if (qEnvironmentVariableIsSet("FOLIVO_KILLS") && qEnvironmentVariableIntValue("FOLIVO_KILLS") == 0)
+        GTEST_SKIP() << "FOLIVO_KILLS=0: no kills wanted";
     // the kills wanted (an exit may end before its kill comes)
     const int wanted = qEnvironmentVariableIntValue("FOLIVO_KILLS") > 0 ? qEnvironmentVariableIntValue("FOLIVO_KILLS")
                                                                         : 200;
