@@ -16,14 +16,16 @@ bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::Case
 
 QString IniTextFromBytes(const QByteArray &bytes)
 {
+    // Only the first mark is the file's; a U+FEFF after it belongs to the text.
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::ConvertInitialBom);
         return decoder(QByteArrayView(bytes).sliced(2));
     }
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(view);
     // Files written by hand in a single-byte code page are not valid UTF-8.
     if (utf8.hasError())
@@ -50,8 +52,13 @@ bool hasLoneSurrogate(const QString &text)
 
 QByteArray IniBytesFromText(const QString &text)
 {
-    if (!hasLoneSurrogate(text))
+    if (!hasLoneSurrogate(text)) {
+        // text that starts with U+FEFF gets a mark of its own, or the next
+        // load would take that character for the mark and drop it
+        if (text.startsWith(QChar(0xFEFF)))
+            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         return text.toUtf8();
+    }
     // such text is written as UTF-16LE with its mark, which loads back unchanged
     QByteArray bytes("\xFF\xFE");
     bytes.reserve(2 + text.size() * 2);

@@ -136,6 +136,31 @@ TEST(IniFileTest, unpairedSurrogateFromUtf16SurvivesSaveAndLoad)
     EXPECT_EQ(readBytes(dir.file(QStringLiteral("p.ini"))), QStringLiteral("[S]\nk=\U0001F600\n\n").toUtf8());
 }
 
+TEST(IniFileTest, aByteOrderMarkCharacterInTheTextIsNotTakenForTheFilesMark)
+{
+    // a line that is only U+FEFF, after an empty line or after the file's own mark
+    const QByteArray cases[] = {
+        QByteArray("\r\xEF\xBB\xBF"),
+        QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\n[S]\nk=v\n"),
+        QByteArray("\xFF\xFE\xFF\xFE\n\0[\0S\0]\0\n\0k\0=\0\0\xDC", 22),
+    };
+    for (const QByteArray &bytes : cases) {
+        TempFolder dir;
+        const QString path = dir.file(QStringLiteral("s.ini"));
+        writeBytes(path, bytes);
+        IniFile ini;
+        ASSERT_TRUE(ini.load(path));
+        ASSERT_TRUE(ini.save(path));
+        const QByteArray saved = readBytes(path);
+        IniFile again;
+        ASSERT_TRUE(again.load(path));
+        EXPECT_EQ(again.toText(), ini.toText()) << bytes.toHex().constData();
+        EXPECT_TRUE(again.toText().startsWith(QChar(0xFEFF))) << bytes.toHex().constData();
+        ASSERT_TRUE(again.save(path));
+        EXPECT_EQ(readBytes(path), saved) << bytes.toHex().constData();
+    }
+}
+
 TEST(IniFileTest, missingFileLoadsEmpty_unreadableFails)
 {
     TempFolder dir;
