@@ -105,6 +105,9 @@ signals:
     void programEndRequested();
     // "Reload" discarded the stack's changes; what refers to its notes is stale.
     void stackReloaded(const QString &stackName);
+    // The settings dialog was confirmed (or the hotkeys dialog): what reads
+    // settings once (global hotkeys, viewer placement, fonts) takes them again.
+    void settingsApplied();
 
 private:
     void buildRegions();
