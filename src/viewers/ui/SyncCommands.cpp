@@ -252,6 +252,16 @@ bool SyncCommands::runSyncSearch(const QString &text)
 
 void SyncCommands::Timer1Timer()
 {
+    // a search lets events run: a tick that comes due meanwhile waits for the next
+    if (m_button == ButtonState::Off || m_inTick)
+        return;
+    m_inTick = true;
+    tick();
+    m_inTick = false;
+}
+
+void SyncCommands::tick()
+{
     // the button and the read-only state follow the last search
     const bool ros = f.settings.flag(kLocal, u"ros"_s);
     if (following && m_button == ButtonState::Waiting) {

@@ -60,6 +60,7 @@ public:
     bool following = false;
 
 private:
+    void tick();
     bool syncOn() const;
     bool viewerOn() const;
     bool syncStackIsOpen() const;
@@ -81,6 +82,7 @@ private:
     bool m_viewerButton = false;
     bool m_missedOnce = false;
     bool m_handingOver = false;
+    bool m_inTick = false;
     quint64 m_mainWindow = 0;
 };
 
