@@ -110,7 +110,7 @@ constexpr KeyDefault kDefaults[] = {
     {u"Files", u"os2", u"https://en.wiktionary.org/wiki/"},
     {u"Files", u"os3", u"https://www.bing.com/search?q="},
     {u"Files", u"os4", u"https://html.duckduckgo.com/html/?q="},
-    {u"Files", u"syn", u"- SMPlayer*foobar2000*- IrfanView*- PDF-XChange Viewer"},
+    {u"Files", u"syn", u"- SMPlayer*foobar2000*- IrfanView*- PDF-XChange Viewer*- mpv*- VLC media player*\u2014 Okular*\u2014 Gwenview"},
     {u"Files", u"br1", u"Mozilla Firefox"},
     {u"Files", u"br2", u"QTWeb"},
     {u"Local", u"fil", u"3"},

@@ -33,7 +33,18 @@ public:
     bool activateWindow(quint64 id) override
     {
         activated.append(id);
+        if (activationMovesForeground)
+            foregroundId = id;
         return true;
+    }
+    quint64 foregroundWindow() override { return foregroundId; }
+    QString windowTitle(quint64 id) override
+    {
+        for (const TopLevelWindow &w : std::as_const(windows)) {
+            if (w.id == id)
+                return w.title;
+        }
+        return QString();
     }
     bool createDesktopShortcut(const QString &name, const QString &program) override
     {
@@ -49,6 +60,8 @@ public:
     QList<TopLevelWindow> windows;
     QString foregroundTitle;
     QList<quint64> activated;
+    quint64 foregroundId = 0;
+    bool activationMovesForeground = true; // false: a window that never takes the foreground
     QStringList shortcuts;
 };
 

@@ -32,6 +32,11 @@ public:
     virtual QString foregroundWindowTitle() = 0;
     virtual bool activateWindow(quint64 id) = 0;
 
+    // Other programs' windows for the synchronization: the active window (0
+    // when none is known) and the title of a window (empty when it is gone).
+    virtual quint64 foregroundWindow() = 0;
+    virtual QString windowTitle(quint64 id) = 0;
+
     // A .desktop launcher for the program in the user's desktop folder.
     virtual bool createDesktopShortcut(const QString &name, const QString &program) = 0;
 };

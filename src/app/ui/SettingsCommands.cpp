@@ -216,6 +216,9 @@ void SettingsCommands::applyFiles()
     enableCommand(u"mibrowser"_s, !s.text(kFiles, u"bro"_s).isEmpty());
     enableCommand(u"miCopyDirectly"_s, !s.text(kFiles, u"med"_s).isEmpty());
     enableCommand(u"miViewer"_s, !s.text(kFiles, u"vie"_s).isEmpty());
+    const bool followed = !s.text(kFiles, u"syn"_s).trimmed().isEmpty();
+    for (const QString &name : {u"miSync"_s, u"SyncOFF"_s, u"miSearchLinks"_s})
+        enableCommand(name, followed);
 }
 
 void SettingsCommands::applyLocal()
@@ -227,6 +230,7 @@ void SettingsCommands::applyLocal()
     if (!sap)
         save->setChecked(false);
     enableCommand(u"miESC"_s, s.flag(kLocal, u"esc"_s));
+    enableCommand(u"miRoViewer"_s, s.number(kLocal, u"roh"_s) != 0);
     if (QAction *sunday = f.action(u"WeekSunday"_s))
         sunday->setChecked(s.flag(kLocal, u"wek"_s));
 }

@@ -31,6 +31,8 @@
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "store/ui/VisitsCommands.h"
+#include "viewers/ui/SyncCommands.h"
+#include "viewers/ui/ViewerCommands.h"
 #include "workbench/StatusPanels.h"
 
 #include <QAction>
@@ -127,6 +129,9 @@ void TForm1::createControllers()
     batchCommands = std::make_unique<BatchCommands>(*this, *linkCommands, *listEditorCommands);
     autoCorrectionCommands = std::make_unique<AutoCorrectionCommands>(*this, *editorCommands, *listEditorCommands);
     spellCommands = std::make_unique<SpellCommands>(*this, *editorCommands);
+    viewerCommands = std::make_unique<ViewerCommands>(*this, *linkCommands);
+    syncCommands = std::make_unique<SyncCommands>(*this, *stackCommands, *searchCommands, *globalSearchCommands,
+                                                  *linkCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
@@ -160,6 +165,8 @@ void TForm1::createControllers()
     batchCommands->registerCommands();
     autoCorrectionCommands->registerCommands();
     spellCommands->registerCommands();
+    viewerCommands->registerCommands();
+    syncCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -250,6 +257,12 @@ void TForm1::buildMenus()
     menuBar()->addAction(action(QStringLiteral("batchA")));
     textCommands->buildPopupMenu();
     viewCommands->extendExtrasMenu(extrasMenu);
+    // viewers and synchronization
+    addToMenu(notesListCommands->PopupMenu1, {"-", "miRoViewer", "Staggerviewers", "CloseVievers", "dummy1"});
+    action(QStringLiteral("dummy1"))->setVisible(false);
+    addToMenu(stackMenu, {"-", "miSync", "SyncOFF", "miSearchLinks", "miViewer"});
+    viewerCommands->extendViewMenu(viewMenu);
+    menuBar()->addAction(action(QStringLiteral("ViewerA")));
 }
 
 QAction *TForm1::toolButton(QToolBar *bar, const QString &buttonName, const QString &commandName)
@@ -306,6 +319,8 @@ void TForm1::buildToolBars()
     for (const char *button : {"ToolButton31", "ToolButton82", "ToolButton26", "ToolButton29", "ToolButton41",
                                "ToolButton65", "ToolButton92"})
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
+    toolButton(ToolBar1, QStringLiteral("ToolButton80"), QStringLiteral("miSync"));
+    toolButton(ToolBar1, QStringLiteral("ToolButton89"), QStringLiteral("miViewer"));
     ToolButton7Separator = ToolBar1->addSeparator();
     ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     ToolButton86 = ToolBar1->addSeparator();

@@ -39,10 +39,12 @@ class SortCommands;
 class SpellCommands;
 class StackCommands;
 class StacksListCommands;
+class SyncCommands;
 class TagsCommands;
 class TemplateCommands;
 class TextCommands;
 class ViewCommands;
+class ViewerCommands;
 class VisitsCommands;
 
 class TForm1 final : public Workbench {
@@ -96,6 +98,8 @@ public:
     std::unique_ptr<BatchCommands> batchCommands;
     std::unique_ptr<AutoCorrectionCommands> autoCorrectionCommands;
     std::unique_ptr<SpellCommands> spellCommands;
+    std::unique_ptr<ViewerCommands> viewerCommands;
+    std::unique_ptr<SyncCommands> syncCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<ShellCommands> shellCommands;
     std::unique_ptr<ViewCommands> viewCommands;

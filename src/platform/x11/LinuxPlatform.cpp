@@ -7,7 +7,149 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
 namespace folivo {
+
+namespace {
+
+// Errors of one request sequence (a window that vanished between the list and
+// the title) are counted instead of ending the program.
+int gX11Errors = 0;
+int countX11Error(Display *, XErrorEvent *)
+{
+    ++gX11Errors;
+    return 0;
+}
+
+class X11ErrorTrap final {
+public:
+    explicit X11ErrorTrap(Display *display) : m_display(display)
+    {
+        XSync(m_display, False);
+        gX11Errors = 0;
+        m_previous = XSetErrorHandler(countX11Error);
+    }
+    ~X11ErrorTrap()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    bool failed()
+    {
+        XSync(m_display, False);
+        return gX11Errors != 0;
+    }
+
+private:
+    Display *m_display;
+    int (*m_previous)(Display *, XErrorEvent *) = nullptr;
+};
+
+// A title is read up to this many bytes; a longer one is cut.
+constexpr long kTitleBytes = 64 * 1024;
+
+} // namespace
+
+struct LinuxPlatform::X11Windows {
+    Display *display = nullptr;
+    Window root = 0;
+
+    ~X11Windows()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    Atom atom(const char *name) { return XInternAtom(display, name, False); }
+
+    // A property of 32-bit window ids (a window list or the active window).
+    bool readWindows(Window window, Atom property, QList<Window> &out)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data)
+                != Success
+            || !data)
+            return false;
+        const bool ok = type == XA_WINDOW && format == 32;
+        if (ok) {
+            const auto *ids = reinterpret_cast<const unsigned long *>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                out.append(Window(ids[i]));
+        }
+        XFree(data);
+        return ok;
+    }
+
+    // `_NET_WM_NAME` (UTF-8), else `WM_NAME` in its own encoding.
+    QString title(Window window)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, window, atom("_NET_WM_NAME"), 0, kTitleBytes / 4, False,
+                               atom("UTF8_STRING"), &type, &format, &count, &after, &data)
+                == Success
+            && data) {
+            const QString text = format == 8 && type == atom("UTF8_STRING")
+                                     ? QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(count))
+                                     : QString();
+            XFree(data);
+            if (!text.isEmpty())
+                return text;
+        }
+        XTextProperty property{};
+        if (!XGetWMName(display, window, &property) || !property.value)
+            return QString();
+        QString text;
+        char **list = nullptr;
+        int listCount = 0;
+        if (property.format == 8 && Xutf8TextPropertyToTextList(display, &property, &list, &listCount) >= Success
+            && list) {
+            if (listCount > 0)
+                text = QString::fromUtf8(list[0]);
+            XFreeStringList(list);
+        } else if (property.format == 8) {
+            text = QString::fromLatin1(reinterpret_cast<const char *>(property.value), qsizetype(property.nitems));
+        }
+        XFree(property.value);
+        return text;
+    }
+
+    bool hasWindowManager()
+    {
+        QList<Window> clients;
+        return readWindows(root, atom("_NET_CLIENT_LIST"), clients);
+    }
+};
+
+LinuxPlatform::LinuxPlatform() = default;
+
+LinuxPlatform::~LinuxPlatform() { delete m_windows; }
+
+LinuxPlatform::X11Windows *LinuxPlatform::windows()
+{
+    if (!m_windowsTried) {
+        m_windowsTried = true;
+        if (Display *display = XOpenDisplay(nullptr)) {
+            m_windows = new X11Windows;
+            m_windows->display = display;
+            m_windows->root = DefaultRootWindow(display);
+        }
+    }
+    return m_windows;
+}
 
 bool LinuxPlatform::isProcessRunning(const QString &name)
 {
@@ -36,11 +178,92 @@ bool LinuxPlatform::openWithDefaultHandler(const QString &pathOrUrl)
     return QDesktopServices::openUrl(url);
 }
 
-// Window enumeration and activation through X11 come with the synchronization
-// and hotkey work; until then no other program's window is visible to us.
-QList<TopLevelWindow> LinuxPlatform::topLevelWindows() { return {}; }
-QString LinuxPlatform::foregroundWindowTitle() { return QString(); }
-bool LinuxPlatform::activateWindow(quint64) { return false; }
+// The window manager's stacking list, topmost first; without a window manager
+// the mapped children of the root window.
+QList<TopLevelWindow> LinuxPlatform::topLevelWindows()
+{
+    X11Windows *x = windows();
+    if (!x)
+        return {};
+    X11ErrorTrap trap(x->display);
+    QList<Window> list;
+    if (x->readWindows(x->root, x->atom("_NET_CLIENT_LIST_STACKING"), list)) {
+        std::reverse(list.begin(), list.end());
+    } else {
+        list.clear();
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(x->display, x->root, &rootReturn, &parent, &children, &count)) {
+            for (unsigned int i = count; i-- > 0;) {
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(x->display, children[i], &attributes) && attributes.map_state == IsViewable
+                    && !attributes.override_redirect)
+                    list.append(children[i]);
+            }
+            if (children)
+                XFree(children);
+        }
+    }
+    QList<TopLevelWindow> result;
+    for (Window window : std::as_const(list)) {
+        const QString title = x->title(window);
+        if (!title.isEmpty())
+            result.append({quint64(window), title});
+    }
+    return result;
+}
+
+quint64 LinuxPlatform::foregroundWindow()
+{
+    X11Windows *x = windows();
+    if (!x)
+        return 0;
+    X11ErrorTrap trap(x->display);
+    QList<Window> active;
+    if (x->readWindows(x->root, x->atom("_NET_ACTIVE_WINDOW"), active) && !active.isEmpty())
+        return quint64(active.first());
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x->display, &focus, &revert);
+    return focus > PointerRoot ? quint64(focus) : 0;
+}
+
+QString LinuxPlatform::windowTitle(quint64 id)
+{
+    X11Windows *x = windows();
+    if (!x || id == 0)
+        return QString();
+    X11ErrorTrap trap(x->display);
+    const QString title = x->title(Window(id));
+    return trap.failed() ? QString() : title;
+}
+
+QString LinuxPlatform::foregroundWindowTitle() { return windowTitle(foregroundWindow()); }
+
+bool LinuxPlatform::activateWindow(quint64 id)
+{
+    X11Windows *x = windows();
+    if (!x || id == 0)
+        return false;
+    X11ErrorTrap trap(x->display);
+    const Window window = Window(id);
+    if (x->hasWindowManager()) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = x->atom("_NET_ACTIVE_WINDOW");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // asked for by the user through a tool
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x->display, x->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        XRaiseWindow(x->display, window);
+        XSetInputFocus(x->display, window, RevertToParent, CurrentTime);
+    }
+    return !trap.failed();
+}
 
 bool LinuxPlatform::createDesktopShortcut(const QString &name, const QString &program)
 {

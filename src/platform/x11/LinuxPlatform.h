@@ -7,6 +7,11 @@ namespace folivo {
 
 class LinuxPlatform final : public Platform {
 public:
+    LinuxPlatform();
+    ~LinuxPlatform() override;
+    LinuxPlatform(const LinuxPlatform &) = delete;
+    LinuxPlatform &operator=(const LinuxPlatform &) = delete;
+
     bool isProcessRunning(const QString &name) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;
@@ -14,7 +19,17 @@ public:
     QList<TopLevelWindow> topLevelWindows() override;
     QString foregroundWindowTitle() override;
     bool activateWindow(quint64 id) override;
+    quint64 foregroundWindow() override;
+    QString windowTitle(quint64 id) override;
     bool createDesktopShortcut(const QString &name, const QString &program) override;
+
+private:
+    // The connection to the X server for other programs' windows, opened at
+    // the first use; none without a display.
+    struct X11Windows;
+    X11Windows *windows();
+    X11Windows *m_windows = nullptr;
+    bool m_windowsTried = false;
 };
 
 } // namespace folivo

@@ -259,6 +259,7 @@ void StackCommands::ShowNote(int noteIndex)
         f.TntStatusBar1->setPanel(StatusPanels::FilterActive, QString());
     }
     f.TnTRichEditURL1->setTextCursor(cursor);
+    emit noteShown(noteIndex);
     f.TntStatusBar1->setPanel(StatusPanels::NoteLines,
                               FormatCount(qint64(f.TnTRichEditURL1->document()->blockCount())));
     f.VST1->setFocus();

@@ -47,6 +47,11 @@ public:
     void miUndoStkClick();
     void miReadOnlyClick();
 
+signals:
+    // A note was loaded into the editor (the viewer synchronization hands its
+    // file on).
+    void noteShown(int noteIndex);
+
 private:
     void enable(const char *name, bool enabled);
     Workbench &f;
