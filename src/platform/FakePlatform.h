@@ -21,6 +21,8 @@ public:
                       const QString &workingFolder) override
     {
         started.append({program, arguments, workingFolder});
+        if (startSucceeds && startedProgramTakesForeground != 0)
+            foregroundId = startedProgramTakesForeground;
         return startSucceeds;
     }
     bool openWithDefaultHandler(const QString &pathOrUrl) override
@@ -62,6 +64,7 @@ public:
     QList<quint64> activated;
     quint64 foregroundId = 0;
     bool activationMovesForeground = true; // false: a window that never takes the foreground
+    quint64 startedProgramTakesForeground = 0; // not 0: the window a started program brings to the front
     QStringList shortcuts;
 };
 

@@ -227,7 +227,8 @@ TEST_F(SyncCommandsTest, globalSearchOfTheFileShown)
     QStringList rows;
     for (int i = 0; i < f.TntListView4->topLevelItemCount(); ++i)
         rows << f.TntListView4->topLevelItem(i)->text(0);
-    EXPECT_EQ(rows.size(), 2) << rows.join(u", "_s).toStdString();
+    // the two stacks that name the file, then the blank row and the total
+    EXPECT_EQ(rows, (QStringList{u"Home"_s, u"Work"_s, QString(), u"Total:"_s}));
     EXPECT_EQ(f.TnTComboBox1->currentText(), QString());
     EXPECT_TRUE(f.searchCommands->history[SearchHistory::GlobalSearch].isEmpty()
                 || !f.searchCommands->history[SearchHistory::GlobalSearch].contains(u"beach.mp4"_s));
@@ -261,6 +262,7 @@ TEST_F(ViewerSyncTest, notesShownAreHandedToTheViewer_andTheForegroundComesBack)
     TForm1 &f = startWithViewer(true);
     const quint64 main = f.winId();
     h.platform.foregroundId = main;
+    h.platform.startedProgramTakesForeground = 77; // the viewer comes to the front
     f.notesList().FillNotesList(1);
     ASSERT_TRUE(f.action(u"miViewer"_s)->isEnabled());
     press(Qt::Key_F5, Qt::ControlModifier);

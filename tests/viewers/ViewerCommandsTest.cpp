@@ -8,6 +8,7 @@
 #include "viewers/ui/ViewerWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -131,8 +132,10 @@ TEST_F(ViewerCommandsTest, highestSlotClosingAndGoingFromViewerToViewer)
     pressInViewer(3, Qt::Key_Backspace);
     EXPECT_EQ(viewers().CurrentViewer, 3);
     EXPECT_TRUE(f.VST1->hasFocus());
+    QApplication::setActiveWindow(&f);
     QTest::keyClick(f.VST1, Qt::Key_Backspace);
-    EXPECT_TRUE(viewer(3)->TnTRichEditURL1->hasFocus());
+    // the window system activates the viewer's window a moment later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer(3)->TnTRichEditURL1->hasFocus(); }, 5000));
 
     // Ctrl+X in the notes list closes them all
     QApplication::setActiveWindow(&f);

@@ -7,6 +7,7 @@
 #include "viewers/ui/SyncCommands.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QProcess>
 #include <QTest>
 
@@ -52,6 +53,32 @@ protected:
         windowManager->start(u"openbox"_s, {u"--sm-disable"_s});
         ASSERT_TRUE(windowManager->waitForStarted()) << "openbox could not be started";
         ASSERT_TRUE(QTest::qWaitFor([] { return windowManagerRuns(display); }, kPatience));
+        ASSERT_TRUE(windowManagerTakesNewWindows()) << "openbox does not manage new windows";
+    }
+    // The window manager announces itself a moment before it manages windows,
+    // and a window mapped in between is never managed: map small windows until
+    // one shows in its list.
+    static bool windowManagerTakesNewWindows()
+    {
+        LinuxPlatform platform;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+            XStoreName(display, probe, "probe");
+            XMapWindow(display, probe);
+            XFlush(display);
+            const bool managed = QTest::qWaitFor(
+                [&] {
+                    const QList<TopLevelWindow> windows = platform.topLevelWindows();
+                    return std::any_of(windows.begin(), windows.end(),
+                                       [&](const TopLevelWindow &w) { return w.id == quint64(probe); });
+                },
+                2000);
+            XDestroyWindow(display, probe);
+            XFlush(display);
+            if (managed)
+                return true;
+        }
+        return false;
     }
     static void TearDownTestSuite()
     {

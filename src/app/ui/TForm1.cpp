@@ -258,8 +258,9 @@ void TForm1::buildMenus()
     textCommands->buildPopupMenu();
     viewCommands->extendExtrasMenu(extrasMenu);
     // viewers and synchronization
-    addToMenu(notesListCommands->PopupMenu1, {"-", "miRoViewer", "Staggerviewers", "CloseVievers", "dummy1"});
-    action(QStringLiteral("dummy1"))->setVisible(false);
+    // "Current viewer" (Backspace) has no menu entry: a hidden action in Qt
+    // would lose its key as well
+    addToMenu(notesListCommands->PopupMenu1, {"-", "miRoViewer", "Staggerviewers", "CloseVievers"});
     addToMenu(stackMenu, {"-", "miSync", "SyncOFF", "miSearchLinks", "miViewer"});
     viewerCommands->extendViewMenu(viewMenu);
     menuBar()->addAction(action(QStringLiteral("ViewerA")));

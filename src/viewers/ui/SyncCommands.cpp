@@ -110,7 +110,8 @@ void SyncCommands::setButton(ButtonState state)
     switch (state) {
     case ButtonState::Off:
         a->setIcon(style->standardIcon(QStyle::SP_MediaStop));
-        a->setToolTip(tr("Synchronize file link: off"));
+        // at rest the button shows the command's own hint, with its key
+        a->setToolTip(f.commands.defaultHint(u"miSync"_s));
         break;
     case ButtonState::Waiting:
         a->setIcon(style->standardIcon(QStyle::SP_MediaPause));
@@ -128,7 +129,7 @@ void SyncCommands::setViewerButton(bool on)
     m_viewerButton = on;
     QAction *a = f.action(u"miViewer"_s);
     a->setIcon(QApplication::style()->standardIcon(on ? QStyle::SP_MediaSeekForward : QStyle::SP_MediaSkipForward));
-    a->setToolTip(on ? tr("Synchronize viewer: on") : tr("Synchronize viewer: off"));
+    a->setToolTip(on ? tr("Synchronize viewer: on") : f.commands.defaultHint(u"miViewer"_s));
 }
 
 void SyncCommands::resetFilter()
