@@ -468,8 +468,13 @@ int countJoined(qsizetype n, const Terms &terms, Find &&find, const std::functio
         const qsizetype at = find(terms.anchor, from, n);
         if (at < 0)
             break;
+        const qsizetype end = lineEnd(at, true); // the '\n' after
+        if (terms.list.size() == 1) {
+            ++count;
+            from = end + 1;
+            continue;
+        }
         const qsizetype begin = lineEnd(at, false); // just after the '\n' before
-        const qsizetype end = lineEnd(at, true);    // the '\n' after
         bool all = true;
         for (int t = 0; t < int(terms.list.size()) && all; ++t) {
             if (t != terms.anchor)
