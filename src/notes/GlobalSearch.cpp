@@ -787,6 +787,11 @@ QList<GlobalStackCount> GlobalSearchEngine::countWith(const QString &folder, con
     for (const QString &name : names) {
         const QString path = folder + name + QStringLiteral(".fvs");
         Entry::FileState state;
+        const QStringList *known = m_notesInMemory && fileState(path, state) ? m_notesInMemory(path) : nullptr;
+        if (known) {
+            out.append(GlobalStackCount{name, counter ? counter(*known) : 0, int(known->size())});
+            continue;
+        }
         QStringList notes;
         if (!fileState(path, state) || !ReadStackFile(path, notes)) {
             m_skipped.append(name);

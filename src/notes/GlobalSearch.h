@@ -48,6 +48,14 @@ public:
     QList<GlobalStackCount> countWith(const QString &folder, const QStringList &names,
                                       const std::function<int(const QStringList &notes)> &counter);
 
+    // The notes of a stack that are in memory already and equal to its file (the
+    // open stack, saved): countWith() counts them instead of reading that file
+    // again. lookup(path) returns nullptr for every other file.
+    void setNotesInMemory(std::function<const QStringList *(const QString &path)> lookup)
+    {
+        m_notesInMemory = std::move(lookup);
+    }
+
     // The stacks left out by the last call.
     const QStringList &skipped() const { return m_skipped; }
     // How many files the last call searched in the file (the others came from
@@ -77,6 +85,7 @@ private:
 
     mutable QHash<QString, std::shared_ptr<const Entry>> m_cache;
     mutable std::unique_ptr<Copier> m_copier;
+    std::function<const QStringList *(const QString &path)> m_notesInMemory;
     QStringList m_skipped;
     QStringList m_namesRead;
     int m_filesRead = 0;
