@@ -42,16 +42,24 @@ inline QString firstStack(const QString &folder)
     return files.isEmpty() ? QString() : folder + files.constFirst();
 }
 
-inline long residentKilobytes()
+// A field of /proc/self/status in kB: "VmRSS:" (resident now), "VmHWM:" (peak).
+inline long statusKilobytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray key(field);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     }
     return 0;
 }
+
+inline long residentKilobytes() { return statusKilobytes("VmRSS:"); }
+// The peak resident memory of this process: the figure to quote for "what does
+// X cost in memory", measured in a process that does only X (the resident
+// figure now misses what was freed, and what the allocator keeps is not X's).
+inline long peakResidentKilobytes() { return statusKilobytes("VmHWM:"); }
 
 } // namespace folivo::bench

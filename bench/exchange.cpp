@@ -154,9 +154,12 @@ void ImportCommandInWindow(benchmark::State &state)
     TForm1 form({&platform, &clock, {}});
     form.show();
     QApplication::processEvents();
+    // a copy: opening a stack locks it, and the generated data stays as found
+    const QString copy = home.file(QStringLiteral("Big.fvs"));
+    QFile::copy(stack100k(), copy);
     for (auto _ : state) {
         state.PauseTiming();
-        form.stackCommands->OpenStack(stack100k(), -1);
+        form.stackCommands->OpenStack(copy, -1);
         QApplication::processEvents();
         dialogs.chooseFile(data);
         state.ResumeTiming();

@@ -15,7 +15,7 @@ namespace {
 
 // U+0130 lower-cases to two characters; a surrogate is half of a character
 // beyond the BMP. Text holding either is handed to Qt as a whole.
-inline bool needsQt(char16_t c) { return (c == 0x130) | ((c & 0xF800) == 0xD800); }
+inline bool needsQt(char16_t c) { return NeedsFullLowerCase(c); }
 
 // The one-character lower case of every BMP character, looked up instead of
 // asking Qt's property tables for each character.
@@ -87,6 +87,8 @@ bool lowerInto(const char16_t *src, char16_t *dst, qsizetype n)
 }
 
 } // namespace
+
+const char16_t *SimpleLowerCaseTable() { return lowerTable(); }
 
 void AppendLowerCase(QStringView text, QString &out)
 {

@@ -23,6 +23,14 @@ QString LowerCaseText(QStringView text);
 // Appends the lower-cased text to out.
 void AppendLowerCase(QStringView text, QString &out);
 
+// The one-character lower case of every UTF-16 code unit (65,536 entries). For a
+// text without U+0130 and without surrogates, LowerCaseText() is exactly this
+// table applied to each code unit; such a text keeps its length.
+const char16_t *SimpleLowerCaseTable();
+// True for the code units after which that no longer holds: U+0130 (two
+// characters in lower case) and every surrogate.
+inline bool NeedsFullLowerCase(char16_t c) { return (c == 0x130) | ((c & 0xF800) == 0xD800); }
+
 // The lower-cased copy of every note of a list of notes, keyed by note index.
 // A copy is renewed when its note is no longer the very string it was made from
 // (every edit of a QString in the list detaches it from the copy kept here), so a

@@ -18,6 +18,10 @@
 #include <thread>
 
 #include <fcntl.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,20 +98,68 @@ QByteArray EncodeWindows1252(const QString &text)
     return out;
 }
 
+namespace {
+
+// The code units that may end a line: below U+000E (CR, LF, NUL and the other
+// controls a line end is looked for among), and U+2028.
+inline bool mayEndLine(char16_t c) { return c < 0x0E || c == 0x2028; }
+
+#if defined(__SSE2__)
+inline unsigned mayEndLineMask(const char16_t *at)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const __m128i below = _mm_cmplt_epi16(_mm_xor_si128(v, _mm_set1_epi16(short(0x8000))),
+                                          _mm_set1_epi16(short(0x000E ^ 0x8000)));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(below, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(0x2028))))));
+}
+#endif
+
+// The first code unit at or after i that may end a line; n when none does.
+qsizetype nextMayEndLine(const char16_t *data, qsizetype i, qsizetype n)
+{
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        if (const unsigned mask = mayEndLineMask(data + i))
+            return i + __builtin_ctz(mask) / 2;
+    }
+#endif
+    while (i < n && !mayEndLine(data[i]))
+        ++i;
+    return i;
+}
+
+// How many code units may end a line: at least the number of line ends, so
+// the list of notes is allocated once (a CR LF counts twice; the memory of the
+// part never filled is not touched).
+qsizetype countMayEndLine(const char16_t *data, qsizetype n)
+{
+    qsizetype count = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8)
+        count += __builtin_popcount(mayEndLineMask(data + i)) / 2;
+#endif
+    for (; i < n; ++i)
+        count += mayEndLine(data[i]);
+    return count;
+}
+
+} // namespace
+
 DecodedStack SplitStackText(QStringView text)
 {
     DecodedStack result;
     const char16_t *data = text.utf16();
     const qsizetype n = text.size();
+    result.notes.reserve(countMayEndLine(data, n) + 1);
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < n) {
-        const char16_t c = data[i];
         // nearly every character is above CR and is not U+2028
-        if (c > u'\r' && c != 0x2028) {
-            ++i;
-            continue;
-        }
+        i = nextMayEndLine(data, i, n);
+        if (i >= n)
+            break;
+        const char16_t c = data[i];
         if (c == 0) { // a NUL ends the text
             result.truncatedAtNul = true;
             break;

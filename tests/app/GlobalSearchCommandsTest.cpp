@@ -3,6 +3,7 @@
 // that had hits, remove last AND, refresh, the global alarm, opening a result,
 // and stacks whose files are gone, unreadable or garbage.
 #include "notes/ui/GlobalSearchCommands.h"
+#include "store/StackFile.h"
 #include "notes/ui/SearchCommands.h"
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
@@ -247,6 +248,31 @@ TEST_F(GlobalSearchCommandsTest, globalAlarm_countsDueNotes_andOpensWithTheAlarm
     f.trigger(u"miClearglobalsearch"_s);
     f.trigger(u"miGlobalalarm"_s);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(GlobalSearchCommandsTest, globalAlarm_countsTheOpenStackFromMemory_readsOnlyTheOthers)
+{
+    TForm1 &f = start();
+    f.globalSearchCommands->countDueNotes = [](const QStringList &notes) {
+        int n = 0;
+        for (const QString &note : notes)
+            n += note.contains(u"pear"_s);
+        return n;
+    };
+    f.trigger(u"miGlobalalarm"_s);
+    EXPECT_EQ(rows(), (QStringList{u"A|1|3"_s, u"B|1|2"_s, u"||"_s, u"Alarm:|2|5"_s}));
+    EXPECT_EQ(f.globalSearchCommands->engine.namesRead(), (QStringList{u"B"_s, u"C"_s}));
+
+    // an unsaved edit is saved first, and what is counted is what the file now holds
+    f.stack.NoteLines[2] = u"pear tree"_s + kDel;
+    f.stackCommands->SetStackModified(true);
+    f.trigger(u"miGlobalalarm"_s);
+    EXPECT_EQ(rows(), (QStringList{u"A|2|3"_s, u"B|1|2"_s, u"||"_s, u"Alarm:|3|5"_s}));
+    EXPECT_FALSE(f.stack.modified);
+    QStringList onDisk;
+    ASSERT_TRUE(ReadStackFile(h.data() + u"A.fvs"_s, onDisk));
+    EXPECT_EQ(onDisk.value(2), u"pear tree"_s + kDel);
+    EXPECT_EQ(f.globalSearchCommands->engine.namesRead(), (QStringList{u"B"_s, u"C"_s}));
 }
 
 TEST_F(GlobalSearchCommandsTest, quickLinkAnsweredNo_isAddedToTheLinksMenu)

@@ -195,3 +195,128 @@ TEST_F(GlobalSearchEngineTest, cacheBudget_keepsTheFirstStacks_andStillCountsAll
     counts(names, {u8("apple")});
     EXPECT_EQ(engine.filesRead(), 0);
 }
+
+// Letters whose lower case is tricky, searched straight in the file (the first
+// search), in the copies kept (the repeated one) and through the stack reader
+// (a file in UTF-8): every way finds what the lower-cased notes hold.
+TEST_F(GlobalSearchEngineTest, trickyLetters_sameHitsInTheFileInTheCopiesAndThroughTheReader)
+{
+    const QStringList notes = {
+        u8("Straße STRASSE Größe~"),
+        u8("GROẞE with a capital sharp s~"),
+        u8("İstanbul and Iğdır~"),
+        u8("ıspanak dotless~"),
+        u8("ΣΊΣΥΦΟΣ σίσυφος ς~"),
+        u8("Kelvin \u212A and Ångström \u212B and Ohm \u2126~"),
+        u8("µ micro and ÿ Ÿ~"),
+        u8("ap~ple split by the title end~"),
+        u8("Deseret \U00010400\U00010401 and a smile \U0001F600~"),
+        QString(u8("lone ") + QChar(0xD800) + u8(" high surrogate~")),
+        u8("plain ascii apple\tpie~"),
+        u8("Москва книга 東京 ラーメン שלום~"),
+        u8("ÀÉÎÕÜ Æ Ø Þ × ÷~"),
+    };
+    const QStringList terms = {u8("ss"),  u8("ß"),        u8("STRASSE"),  u8("größe"),   u8("i"),
+                               u8("İ"),   u8("i̇stanbul"), u8("istanbul"), u8("ı"),       u8("σ"),
+                               u8("ς"),   u8("σίσυφοσ"),  u8("k"),        u8("å"),       u8("ω"),
+                               u8("µ"),   u8("μ"),        u8("ÿ"),        u8("ap~ple"),  u8("ap"),
+                               u8("apple"), u8("e\tp"),    u8("𐐨"),        u8("𐐀𐐁"),      QString(QChar(0xD800)),
+                               u8("😀"),  u8("москва"),   u8("東京"),     u8("àéîõü"),   u8("×"),
+                               u8("÷"),   u8("þ"),        u8("~"),        u8("")};
+    ASSERT_TRUE(WriteStackFile(folder.file(QStringLiteral("T.fvs")), notes));
+    QByteArray asUtf8("\xef\xbb\xbf");
+    for (const QString &n : notes)
+        asUtf8 += n.toUtf8() + "\r\n";
+    writeBytes(folder.file(QStringLiteral("U.fvs")), asUtf8);
+    QStringList read;
+    ASSERT_TRUE(ReadStackFile(folder.file(QStringLiteral("T.fvs")), read));
+    ASSERT_EQ(read, notes);
+    QStringList readUtf8; // the lone surrogate does not survive UTF-8
+    ASSERT_TRUE(ReadStackFile(folder.file(QStringLiteral("U.fvs")), readUtf8));
+
+    const auto expectedIn = [&](const QStringList &notes, const QStringList &ts) {
+        int hits = 0;
+        for (const QString &note : notes) {
+            bool all = true;
+            for (const QString &t : ts)
+                all &= note.toLower().contains(t.toLower());
+            hits += all;
+        }
+        return hits;
+    };
+    QList<QStringList> searches;
+    for (const QString &t : terms)
+        searches.append({t});
+    for (int i = 0; i + 1 < terms.size(); i += 2)
+        searches.append({terms.at(i), terms.at(i + 1)});
+    searches.append({u8("straße"), u8("größe"), u8("~")});
+
+    for (const QStringList &ts : searches) {
+        engine.clearCache();
+        const QList<GlobalStackCount> first = engine.count(folder.path(), {u8("T"), u8("U")}, ts);
+        EXPECT_EQ(engine.filesRead(), 2);
+        const QList<GlobalStackCount> repeated = engine.count(folder.path(), {u8("T"), u8("U")}, ts);
+        EXPECT_EQ(engine.filesRead(), 0);
+        ASSERT_EQ(first.size(), 2);
+        ASSERT_EQ(repeated.size(), 2);
+        const int want = expectedIn(notes, ts);
+        const int wantUtf8 = expectedIn(readUtf8, ts);
+        const std::string what = ts.join(u8(" AND ")).toStdString();
+        EXPECT_EQ(first.at(0).hits, want) << "in the file: " << what;
+        EXPECT_EQ(first.at(1).hits, wantUtf8) << "through the reader: " << what;
+        EXPECT_EQ(repeated.at(0).hits, want) << "in the copies: " << what;
+        EXPECT_EQ(repeated.at(1).hits, wantUtf8) << "in the copies of the UTF-8 file: " << what;
+        EXPECT_EQ(first.at(0).notes, notes.size());
+        EXPECT_EQ(repeated.at(0).notes, notes.size());
+
+        QStringList lowered;
+        for (const QString &t : ts)
+            lowered << t.toLower();
+        const QString joined = notes.join(u8("\r\n"));
+        EXPECT_EQ(CountNotesInStackText(joined, lowered).hits, want) << what;
+    }
+}
+
+// A note of every length around the width of the vector compares, with the
+// term at every place: the search in place misses no hit at a boundary.
+TEST_F(GlobalSearchEngineTest, termAtEveryPlaceOfNotesOfEveryLength_isFound)
+{
+    for (int length = 1; length <= 40; ++length) {
+        QStringList notes;
+        for (int at = 0; at + 3 <= length; ++at) {
+            QString note(length, QLatin1Char('x'));
+            note.replace(at, 3, u8("AbÇ"));
+            notes << note;
+            notes << note + u8("\u0416"); // a Cyrillic letter, outside Latin-1
+            notes << note + QChar(0x130); // U+0130: the whole note is lower-cased first
+        }
+        const QString text = notes.join(u8("\r\n"));
+        const DirectCount c = CountNotesInStackText(text, {u8("abç")});
+        EXPECT_EQ(c.notes, notes.size()) << length;
+        EXPECT_EQ(c.hits, notes.size()) << length;
+        EXPECT_EQ(CountNotesInStackText(text, {u8("abd")}).hits, 0) << length;
+    }
+}
+
+TEST_F(GlobalSearchEngineTest, clearingOrEndingWhileCopiesAreMade_isSafe)
+{
+    QStringList names;
+    for (int s = 0; s < 6; ++s) {
+        QStringList notes;
+        for (int n = 0; n < 3000; ++n)
+            notes << QStringLiteral("Garden note %1 of stack %2~").arg(n).arg(s);
+        ASSERT_TRUE(WriteStackFile(folder.file(QStringLiteral("S%1.fvs").arg(s)), notes));
+        names << QStringLiteral("S%1").arg(s);
+    }
+    {
+        GlobalSearchEngine other;
+        EXPECT_EQ(other.count(folder.path(), names, {u8("garden")}).size(), 6);
+    } // ends while it may still copy
+    EXPECT_EQ(engine.count(folder.path(), names, {u8("note 2999")}).size(), 6);
+    engine.clearCache();
+    EXPECT_EQ(engine.cachedBytes(), 0);
+    engine.setKeepCopies(false);
+    EXPECT_EQ(counts(names, {u8("stack 5")}).count(u8(" 3000/3000")), 1);
+    EXPECT_EQ(engine.cachedBytes(), 0);
+    EXPECT_EQ(engine.filesRead(), 6);
+}

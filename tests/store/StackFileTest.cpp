@@ -280,3 +280,55 @@ TEST(StackFile, saveThroughALinkReplacesTheFileItNames)
     EXPECT_EQ(readBytes(real), stackBytes({QStringLiteral("new")}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("Home.fvs")});
 }
+
+// Every mix of line ends, controls and letters up to a few vector widths long,
+// at every place: the split finds the notes a character-by-character reading
+// of the rule finds.
+TEST(StackSplit, everyMixOfLineEnds_splitsAsTheRuleReadCharacterByCharacter)
+{
+    const char16_t alphabet[] = {u'a', u'\r', u'\n', 0x2028, u'\t', 0, 0xE9, 0x0B, 0x2029};
+    const auto reference = [](const QString &text) {
+        QStringList notes;
+        QString note;
+        bool open = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c == 0) {
+                if (open)
+                    notes << note;
+                return notes;
+            }
+            if (c == u'\r' || c == u'\n' || c == 0x2028) {
+                notes << note;
+                note.clear();
+                open = false;
+                if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                    ++i;
+                    if (i + 1 < text.size() && text.at(i + 1).unicode() == 0x2028)
+                        ++i;
+                }
+                continue;
+            }
+            note += QChar(c);
+            open = true;
+        }
+        if (open)
+            notes << note;
+        return notes;
+    };
+    quint32 seed = 12345;
+    for (int round = 0; round < 4000; ++round) {
+        seed = seed * 1664525u + 1013904223u;
+        const int length = int(seed >> 26); // 0..63
+        QString text;
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            // mostly letters, as in real notes
+            const quint32 pick = (seed >> 24) % 24;
+            text += QChar(pick < 16 ? u'a' : alphabet[pick - 15]);
+        }
+        const DecodedStack split = SplitStackText(text);
+        ASSERT_EQ(split.notes, reference(text)) << "round " << round;
+        ASSERT_EQ(split.truncatedAtNul, text.contains(QChar(0))) << "round " << round;
+    }
+}

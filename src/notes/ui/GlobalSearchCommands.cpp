@@ -82,6 +82,12 @@ GlobalSearchCommands::GlobalSearchCommands(Workbench &workbench, SearchCommands 
 {
     countDueNotes = [&marks](const QStringList &notes) { return marks.countDue(notes); };
     runStackAlarmFilter = [&marks] { marks.miAlarmClick(); };
+    // the open stack, once saved, is what its file holds: the alarm at start
+    // counts it without reading the file it was just read from
+    engine.setNotesInMemory([this](const QString &path) -> const QStringList * {
+        const StackState &stack = f.stack;
+        return stack.isOpen() && !stack.modified && stack.stackPath() == path ? &stack.NoteLines : nullptr;
+    });
 }
 
 void GlobalSearchCommands::registerCommands()
