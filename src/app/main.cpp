@@ -39,7 +39,15 @@ int main(int argc, char **argv)
                      [&form] { form.shellCommands->miTrayShowClick(); });
     QObject::connect(&terminationSignals, &folivo::TerminationSignals::terminationRequested, &form,
                      [&form] { form.shellCommands->endOnRequest(); });
+    // The end asked for while the event loop runs: it ends once the current
+    // command has returned. quit() before app.exec() would be lost, so an end
+    // asked for during the start (a locked first stack, a termination signal)
+    // is remembered and the loop never starts.
+    bool endRequested = false;
+    QObject::connect(&form, &folivo::TForm1::programEndRequested, &app, [&endRequested] { endRequested = true; });
     QObject::connect(&form, &folivo::TForm1::programEndRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.show();
+    if (endRequested)
+        return 0;
     return app.exec();
 }

@@ -4,6 +4,11 @@
 #include "store/SaveFiles.h"
 
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace folivo {
 
@@ -78,12 +83,98 @@ QString StackState::fileStem() const
     return name;
 }
 
+StackFileVersion StackFileVersionOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_ino), qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+int ChangesElsewhere::newIndex(int i) const
+{
+    const auto before = std::lower_bound(removed.cbegin(), removed.cend(), i);
+    if (before != removed.cend() && *before == i)
+        return -1;
+    return i - int(before - removed.cbegin()) + int(added.size());
+}
+
+ChangesElsewhere ChangesMadeElsewhere(const QStringList &base, const QStringList &ours, const QStringList &theirs)
+{
+    struct Counts {
+        qsizetype base = 0, ours = 0, theirs = 0;
+    };
+    QHash<QString, Counts> counts;
+    for (const QString &note : base)
+        ++counts[note].base;
+    for (const QString &note : ours)
+        ++counts[note].ours;
+    for (const QString &note : theirs)
+        ++counts[note].theirs;
+    // how many more (or, below 0, fewer) of each note ours must hold
+    QHash<QString, qsizetype> change;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const Counts &c = it.value();
+        const qsizetype byUs = c.ours - c.base;
+        const qsizetype byThem = c.theirs - c.base;
+        qsizetype wanted = c.base + byUs + byThem;
+        if (byUs > 0 && byThem > 0)
+            wanted = c.base + std::max(byUs, byThem); // added on both sides: once
+        else if (byUs < 0 && byThem < 0)
+            wanted = c.base + std::min(byUs, byThem); // deleted on both sides
+        wanted = std::max<qsizetype>(wanted, 0);
+        if (wanted != c.ours)
+            change.insert(it.key(), wanted - c.ours);
+    }
+    ChangesElsewhere out;
+    if (change.isEmpty())
+        return out;
+    for (const QString &note : theirs) {
+        auto it = change.find(note);
+        if (it != change.end() && it.value() > 0) {
+            out.added.append(note);
+            --it.value();
+        }
+    }
+    // of a note that is there more than once, the last ones go
+    for (qsizetype i = ours.size() - 1; i >= 0; --i) {
+        auto it = change.find(ours.at(i));
+        if (it != change.end() && it.value() < 0) {
+            out.removed.prepend(int(i));
+            ++it.value();
+        }
+    }
+    return out;
+}
+
 bool StackState::ReadForOpening(const QString &path, StackFileRead &read, QString *error)
 {
     read = StackFileRead();
     read.path = path;
     read.existed = QFileInfo::exists(path);
+    read.version = StackFileVersionOf(path);
     return !read.existed || ReadStackFile(path, read.content, error);
+}
+
+bool StackState::TakeInChangesMadeElsewhere(ChangesElsewhere &changes, QString *error)
+{
+    changes = ChangesElsewhere();
+    const QString path = stackPath();
+    const StackFileVersion now = StackFileVersionOf(path);
+    if (!now.exists() || now == fileVersion)
+        return true;
+    DecodedStack theirs;
+    if (!ReadStackFile(path, theirs, error))
+        return false;
+    changes = ChangesMadeElsewhere(fileNotes, NoteLines, theirs.notes);
+    // what they wrote is what ours is measured against from now on
+    fileNotes = theirs.notes;
+    fileVersion = now;
+    for (auto i = changes.removed.crbegin(); i != changes.removed.crend(); ++i)
+        removeNote(*i);
+    NoteLines = changes.added + NoteLines;
+    FilterFlags.prepend(QByteArray(changes.added.size(), '0'));
+    return true;
 }
 
 StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
@@ -115,6 +206,8 @@ StackOpened StackState::Adopt(StackFileRead read, const StackLockRules &rules)
         WriteStackFile(path, {}, &opened.createError);
     }
     opened.truncatedAtNul = read.content.truncatedAtNul;
+    fileNotes = read.content.notes;
+    fileVersion = read.existed ? read.version : StackFileVersionOf(path);
     load(std::move(read.content.notes));
     return opened;
 }
@@ -131,6 +224,10 @@ bool StackState::Save(const StackLockRules &rules, QString *error)
     if (rules.mode != 0 && IsWriteProtected(path))
         ClearFileLock(path);
     const bool written = WriteStackFile(path, NoteLines, error);
+    if (written) {
+        fileNotes = NoteLines;
+        fileVersion = StackFileVersionOf(path);
+    }
     if (rules.mode != 0 && (IsTemporary(rules) || rules.mode == 2))
         lockWhenPresent(path);
     else
@@ -138,7 +235,18 @@ bool StackState::Save(const StackLockRules &rules, QString *error)
     return written;
 }
 
-bool StackState::WriteCopy(const QString &path, QString *error) const { return WriteStackFile(path, NoteLines, error); }
+bool StackState::WriteCopy(const QString &path, QString *error)
+{
+    // a copy written over the stack's own file is the version on disk now
+    const bool ownFile = QFileInfo(path) == QFileInfo(stackPath());
+    if (!WriteStackFile(path, NoteLines, error))
+        return false;
+    if (ownFile) {
+        fileNotes = NoteLines;
+        fileVersion = StackFileVersionOf(path);
+    }
+    return true;
+}
 
 void StackState::Unlock()
 {

@@ -11,6 +11,7 @@
 #include "store/StackFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,11 +25,39 @@ struct StackLockRules {
     bool stacksListShown = true; // a stack outside the data folder is temporary only then
 };
 
+// Which version of a file is on disk: every save replaces the file by a new one
+// (a new inode), and any other writer changes its size or time.
+struct StackFileVersion {
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 modifiedNs = -1;
+    bool exists() const { return inode >= 0; }
+    bool operator==(const StackFileVersion &) const = default;
+};
+StackFileVersion StackFileVersionOf(const QString &path);
+
+// What another program instance changed in a stack while we held it, told from
+// base (the file as we read or wrote it last), ours (the notes in memory) and
+// theirs (the file now), note by note: a note they added is added to ours (at
+// the top, in their order), a note they deleted is removed from ours unless we
+// added it again, and an edit is the old note deleted and the new one added. A
+// note both sides added is there once; notes both edited keep both new texts.
+// The order of ours stays.
+struct ChangesElsewhere {
+    QStringList added;
+    QList<int> removed; // indexes into ours, ascending
+    bool isEmpty() const { return added.isEmpty() && removed.isEmpty(); }
+    // Where note i of ours is afterwards; -1 when it was removed.
+    int newIndex(int i) const;
+};
+ChangesElsewhere ChangesMadeElsewhere(const QStringList &base, const QStringList &ours, const QStringList &theirs);
+
 // A stack file read for opening, before it replaces the open stack.
 struct StackFileRead {
     QString path;
     bool existed = false;
     DecodedStack content;
+    StackFileVersion version; // the file's version when it was read
 };
 
 // What opening a read file did besides taking its notes.
@@ -50,6 +79,10 @@ public:
     // and then saving must still go back to the file that was opened.
     QString filePath;
     bool modified = false;
+    // The notes as the file held them when we read or wrote it last, and that
+    // file's version: what another instance changed since is told from them.
+    QStringList fileNotes;
+    StackFileVersion fileVersion;
 
     int count() const { return int(NoteLines.size()); }
     bool flag(int i) const { return FilterFlags.at(i) == '1'; }
@@ -88,8 +121,14 @@ public:
     // and put back afterwards by the rules, also after a failed write, so that no
     // other instance starts on a stack we still hold changes for.
     bool Save(const StackLockRules &rules, QString *error = nullptr);
+    // Another instance (a second Folivo on the same data folder, "-mul") wrote
+    // the stack's file since we read or wrote it: its changes are taken into
+    // the notes in memory (added notes at the top with flag "0") so that the
+    // next save keeps them. False with the system's error when the file cannot
+    // be read (then it must not be overwritten).
+    bool TakeInChangesMadeElsewhere(ChangesElsewhere &changes, QString *error = nullptr);
     // Writes the notes to another file ("Save as"); the stack stays where it is.
-    bool WriteCopy(const QString &path, QString *error = nullptr) const;
+    bool WriteCopy(const QString &path, QString *error = nullptr);
     // Lifts the lock from the stack's file (at the end of the program).
     void Unlock();
 

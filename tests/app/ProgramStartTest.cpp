@@ -96,31 +96,39 @@ TEST(ProgramStart, terminationSignalRunsTheExitSequenceAndLiftsTheLock)
     struct Case {
         int signalNumber;
         bool temporary; // a stack outside the data folder, locked with the default "net" 1
+        bool large;     // the start still fills the notes list when the signal comes
     };
-    for (const Case c : {Case{SIGTERM, false}, Case{SIGHUP, true}, Case{SIGTERM, true}}) {
+    QStringList manyNotes;
+    for (int i = 0; i < 200000; ++i)
+        manyNotes << QStringLiteral("note %1").arg(i);
+    for (const Case c : {Case{SIGTERM, false, false}, Case{SIGHUP, true, false}, Case{SIGTERM, true, false},
+                         Case{SIGTERM, false, true}, Case{SIGTERM, true, true}}) {
         SCOPED_TRACE(c.signalNumber);
         SCOPED_TRACE(c.temporary);
+        SCOPED_TRACE(c.large);
         TempFolder home;
         TempFolder runtime;
         writeBytes(home.file(QStringLiteral("Folivo.ini")), QByteArray());
-        writeBytes(home.file(QStringLiteral("Data/Home.fvs")), stackBytes({QStringLiteral("note")}));
+        const QStringList notes = c.large ? manyNotes : QStringList{QStringLiteral("note")};
+        writeBytes(home.file(QStringLiteral("Data/Home.fvs")), stackBytes(notes));
         QStringList args;
         QString stack = home.file(QStringLiteral("Data/Home.fvs"));
         if (c.temporary) {
             stack = home.file(QStringLiteral("elsewhere/Temp.fvs"));
-            writeBytes(stack, stackBytes({QStringLiteral("temp note")}));
+            writeBytes(stack, stackBytes(notes));
             args << stack;
         } else {
             writeBytes(home.file(QStringLiteral("Data/Global.cfg")), "[Global]\nnet=2\n");
         }
         std::unique_ptr<QProcess> p(startProgram(home, runtime.path(), args));
         // running once the stack is locked
-        ASSERT_TRUE(waitUntil([&] { return IsWriteProtected(stack); }));
+        ASSERT_TRUE(waitUntil([&] { return IsWriteProtected(stack); }, 60000));
         ASSERT_EQ(::kill(pid_t(p->processId()), c.signalNumber), 0);
-        ASSERT_TRUE(p->waitForFinished(10000));
+        ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
         EXPECT_FALSE(IsWriteProtected(stack));
+        EXPECT_EQ(readBytes(stack), stackBytes(notes));
         // the settings were written on the way out
         EXPECT_FALSE(readBytes(home.file(QStringLiteral("Folivo.ini"))).isEmpty());
     }
@@ -136,6 +144,45 @@ protected:
     MainWindowHarness h;
 };
 } // namespace
+
+// A termination signal is delivered by the first pump of the event loop after it
+// came; the start pumps the loop before and after it opens the first stack.
+// Either way the exit sequence runs once the stack is open, so that it is saved
+// and its lock lifted.
+TEST_F(ShellTest, endRequestedWhileStartingRunsTheExitSequenceOnceTheStackIsOpen)
+{
+    const QString stack = h.home() + QStringLiteral("elsewhere/Temp.fvs");
+    writeBytes(stack, stackBytes({QStringLiteral("temp note")}));
+    for (const bool afterTheLock : {false, true}) {
+        SCOPED_TRACE(afterTheLock);
+        h.notFirstRun();
+        ASSERT_FALSE(IsWriteProtected(stack));
+        bool requested = false;
+        bool stackWasOpen = false;
+        QObject pending; // a request still waiting goes with it
+        std::function<void()> request = [&] {
+            if (!h.form || (afterTheLock && !IsWriteProtected(stack))) {
+                QTimer::singleShot(0, &pending, request); // at a later pump
+                return;
+            }
+            requested = true;
+            stackWasOpen = IsWriteProtected(stack);
+            EXPECT_TRUE(h.form->shellCommands->endOnRequest());
+        };
+        QTimer::singleShot(0, &pending, request);
+        TForm1 &f = h.start({stack});
+        ASSERT_TRUE(requested) << "the start never pumped the event loop";
+        EXPECT_EQ(stackWasOpen, afterTheLock);
+        EXPECT_TRUE(f.shellCommands->exitDone);
+        EXPECT_EQ(h.endRequests, 1);
+        EXPECT_EQ(f.stack.stackPath(), stack);
+        EXPECT_FALSE(IsWriteProtected(stack));
+        EXPECT_EQ(readBytes(stack), stackBytes({QStringLiteral("temp note")}));
+        EXPECT_FALSE(readBytes(h.home() + QStringLiteral("Folivo.ini")).isEmpty());
+        h.stop();
+        h.endRequests = 0;
+    }
+}
 
 TEST_F(ShellTest, withShowHideHotkey_trayIconShowsAndEscMinimizes)
 {

@@ -12,6 +12,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -425,4 +426,72 @@ TEST_F(VisitsTest, enteringTheEditor_recordsTheVisit_andAnEditRetitlesIt)
     ASSERT_TRUE(f.stack.NoteLines.at(2).startsWith(QStringLiteral("+new h2")));
     EXPECT_EQ(f.visitsCommands->visits.at(0).title, QStringLiteral("new h2"));
     EXPECT_EQ(ring(), QStringList{QStringLiteral("Home:2")});
+}
+
+// A stack copied into the data folder keeps its file's name ("My notes.fvs",
+// "a.b.fvs"); the stack name drops the blank and raises the first letter. The
+// visits know such a stack by its file, as the stacks list does: they lead back
+// to it, also after a restart, and never create an empty "Mynotes.fvs".
+TEST_F(VisitsTest, stacksWhoseFileNamesAreNotCleanNames_areVisitedByTheirFiles)
+{
+    h.writeStack(QStringLiteral("My notes"), {note(QStringLiteral("m0")), note(QStringLiteral("m1"))});
+    h.writeStack(QStringLiteral("a.b"), {note(QStringLiteral("x0")), note(QStringLiteral("x1"))});
+    TForm1 &f = start();
+    const auto openByList = [&](const QString &name) {
+        f.TntListView2->setCurrentItem(f.TntListView2->topLevelItem(f.stacksListCommands->FindStackEntry(name)));
+        f.TntListView2->setFocus();
+        QTest::keyClick(f.TntListView2, Qt::Key_Return);
+    };
+    const auto file = [&] { return QFileInfo(f.stack.stackPath()).fileName(); };
+    openByList(QStringLiteral("My notes"));
+    ASSERT_EQ(file(), QStringLiteral("My notes.fvs"));
+    visit(1);
+    openByList(QStringLiteral("a.b"));
+    ASSERT_EQ(file(), QStringLiteral("a.b.fvs"));
+    visit(0);
+    openByList(kHome);
+    visit(2);
+    EXPECT_EQ(ring(), (QStringList{QStringLiteral("Home:2"), QStringLiteral("a.b:0"), QStringLiteral("My notes:1")}));
+
+    // "Last visits" (F2), the third row
+    whenShown<TForm3>([](TForm3 &w) {
+        w.TntListView1->setCurrentRow(2);
+        QTest::keyClick(w.TntListView1, Qt::Key_Return);
+    });
+    f.VST1->setFocus();
+    QTest::keyClick(f.VST1, Qt::Key_F2);
+    EXPECT_EQ(file(), QStringLiteral("My notes.fvs"));
+    EXPECT_EQ(h.titles(), (QStringList{QStringLiteral("m0"), QStringLiteral("m1")}));
+    EXPECT_EQ(f.notesListCommands->selectedNote(), 1);
+    // and the second row
+    whenShown<TForm3>([](TForm3 &w) {
+        w.TntListView1->setCurrentRow(1);
+        QTest::keyClick(w.TntListView1, Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(&f);
+    f.VST1->setFocus();
+    QTest::keyClick(f.VST1, Qt::Key_F2);
+    EXPECT_EQ(file(), QStringLiteral("a.b.fvs"));
+    EXPECT_EQ(h.titles(), (QStringList{QStringLiteral("x0"), QStringLiteral("x1")}));
+    EXPECT_FALSE(QFile::exists(h.data() + QStringLiteral("Mynotes.fvs")));
+    EXPECT_FALSE(QFile::exists(h.data() + QStringLiteral("A.b.fvs")));
+
+    // a new note in the open stack moves its visits down by one
+    QApplication::setActiveWindow(&f);
+    f.VST1->setFocus();
+    QTest::keyClick(f.VST1, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClicks(f.TnTRichEditURL1, QStringLiteral("x new"));
+    QTest::keyClick(f.TnTRichEditURL1, Qt::Key_Escape);
+    ASSERT_EQ(h.titles().value(0), QStringLiteral("x new"));
+    EXPECT_EQ(ring(), (QStringList{QStringLiteral("a.b:0"), QStringLiteral("Home:2"), QStringLiteral("a.b:1"),
+                                   QStringLiteral("My notes:1")}));
+
+    // written at the end, kept at the next start (entries of stacks not in the
+    // list are dropped there)
+    h.exit();
+    h.stop();
+    TForm1 &again = h.start();
+    QApplication::setActiveWindow(&again);
+    EXPECT_EQ(ring(), (QStringList{QStringLiteral("a.b:0"), QStringLiteral("Home:2"), QStringLiteral("a.b:1"),
+                                   QStringLiteral("My notes:1")}));
 }

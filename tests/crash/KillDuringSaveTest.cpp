@@ -70,6 +70,7 @@ public:
             m_process.kill();
             m_process.waitForFinished();
         }
+        finishKeys();
     }
     // The main window is up and has the keyboard. When the start offers the
     // changes of a recovery journal, they are restored first.
@@ -105,23 +106,38 @@ public:
         while (leftoverTemporaryFiles(folder).isEmpty() && !m_process.waitForFinished(2) && t.elapsed() < 30000) {
         }
     }
-    // Sends keys to the window without waiting for them to be handled.
+    // Sends keys to the window without waiting for them to be handled. Keys
+    // still on their way are sent first: a second start of the same QProcess
+    // would be refused and its keys never sent.
     void keys(const QStringList &keys, int delayMs = 40)
     {
+        finishKeys();
         QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delayMs)};
         m_keys.start(QStringLiteral("xdotool"), args + keys);
         m_keys.waitForStarted();
     }
+    // Lets the keys on their way arrive (at a window or at none), then lets go
+    // of every modifier: an xdotool stopped between the press and the release
+    // of Alt would leave it held for the next program on this X server, which
+    // then reads its keys as commands (Alt+X ends it).
+    void finishKeys()
+    {
+        if (m_keys.state() != QProcess::NotRunning && !m_keys.waitForFinished(120000)) {
+            m_keys.kill();
+            m_keys.waitForFinished();
+        }
+        xdotool({QStringLiteral("keyup"), QStringLiteral("Alt_L"), QStringLiteral("Control_L"), QStringLiteral("Shift_L")});
+    }
     void type(const QString &text)
     {
-        m_keys.waitForFinished();
+        finishKeys();
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
     void kill()
     {
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
-        m_keys.waitForFinished();
+        finishKeys();
     }
     bool running() const { return m_process.state() == QProcess::Running; }
     bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }

@@ -194,3 +194,98 @@ TEST_F(StackStateTest, lockedByAnotherInstance_onlyWithLockModeTwo_andNeverTheOp
 }
 
 } // namespace
+
+// Two instances on one stack: what the other one changed since we read the file
+// is told note by note from the file as we read it, our notes and the file now.
+TEST(ChangesMadeElsewhere, tableOfConcurrentChanges)
+{
+    const auto notes = [](const char *letters) {
+        QStringList out;
+        for (const char *c = letters; *c; ++c)
+            out << QString(QLatin1Char(*c));
+        return out;
+    };
+    struct Case {
+        const char *what;
+        const char *base, *ours, *theirs;
+        const char *added;
+        QList<int> removed;
+        const char *merged; // ours afterwards, added notes at the top
+    };
+    const Case cases[] = {
+        {"nothing changed elsewhere", "abc", "xabc", "abc", "", {}, "xabc"},
+        {"they added one", "abc", "abc", "yabc", "y", {}, "yabc"},
+        {"both added, each keeps the other's", "abc", "xabc", "yabc", "y", {}, "yxabc"},
+        {"both added the same note: once", "abc", "xabc", "xabc", "", {}, "xabc"},
+        {"they deleted one we kept", "abc", "abc", "ac", "", {1}, "ac"},
+        {"they edited one (b to B)", "abc", "xabc", "aBc", "B", {2}, "Bxac"},
+        {"both edited the same note: both texts", "abc", "aXc", "aYc", "Y", {}, "YaXc"},
+        {"we deleted, they kept", "abc", "ac", "abc", "", {}, "ac"},
+        {"both deleted", "abc", "ac", "ac", "", {}, "ac"},
+        {"they moved a note: our order stays", "abc", "abc", "cab", "", {}, "abc"},
+        {"a note twice, they deleted one", "abab", "abab", "aba", "", {3}, "aba"},
+        {"they deleted, we added it again", "abc", "babc", "ac", "", {2}, "bac"},
+        {"they emptied the stack", "abc", "abcx", "", "", {0, 1, 2}, "x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChangesElsewhere changes = ChangesMadeElsewhere(notes(c.base), notes(c.ours), notes(c.theirs));
+        EXPECT_EQ(changes.added, notes(c.added));
+        EXPECT_EQ(changes.removed, c.removed);
+        QStringList merged = notes(c.ours);
+        for (auto i = changes.removed.crbegin(); i != changes.removed.crend(); ++i)
+            merged.removeAt(*i);
+        EXPECT_EQ(changes.added + merged, notes(c.merged));
+        // every note of ours that stays is found where newIndex says
+        for (int i = 0; i < notes(c.ours).size(); ++i) {
+            const int to = changes.newIndex(i);
+            EXPECT_EQ(to < 0, changes.removed.contains(i)) << i;
+            if (to >= 0)
+                EXPECT_EQ((changes.added + merged).at(to), notes(c.ours).at(i)) << i;
+        }
+    }
+}
+
+// Two open stacks on one file, as two instances hold it: each save takes in
+// what the other wrote, so neither overwrites the other's notes.
+TEST_F(StackStateTest, twoHoldersOfOneFile_neitherOverwritesTheOther)
+{
+    const QString path = stack(data, QStringLiteral("Home"), {QStringLiteral("a"), QStringLiteral("b")});
+    StackState first;
+    StackState second;
+    for (StackState *s : {&first, &second}) {
+        StackFileRead read;
+        ASSERT_TRUE(StackState::ReadForOpening(path, read));
+        s->Adopt(std::move(read), rules(1));
+    }
+    const auto save = [&](StackState &s) {
+        ChangesElsewhere changes;
+        QString error;
+        EXPECT_TRUE(s.TakeInChangesMadeElsewhere(changes, &error));
+        EXPECT_TRUE(s.Save(rules(1), &error)) << error.toStdString();
+        return changes;
+    };
+    first.insertNote(0, QStringLiteral("from first"));
+    EXPECT_TRUE(save(first).isEmpty());
+    second.NoteLines[1] = QStringLiteral("b by second");
+    const ChangesElsewhere taken = save(second);
+    EXPECT_EQ(taken.added, QStringList{QStringLiteral("from first")});
+    EXPECT_EQ(readBytes(path), stackBytes({QStringLiteral("from first"), QStringLiteral("a"), QStringLiteral("b by second")}));
+    EXPECT_EQ(second.FilterFlags.size(), second.NoteLines.size());
+    // the first one deletes "a": the edit of the second one stays
+    first.removeNote(1);
+    const ChangesElsewhere back = save(first);
+    EXPECT_EQ(back.added, QStringList{QStringLiteral("b by second")});
+    EXPECT_EQ(back.removed, QList<int>{1}); // its old "b"
+    EXPECT_EQ(readBytes(path), stackBytes({QStringLiteral("b by second"), QStringLiteral("from first")}));
+    // saved again without changes elsewhere: nothing taken in
+    first.NoteLines[1] = QStringLiteral("from first, edited");
+    EXPECT_TRUE(save(first).isEmpty());
+    // a file that cannot be read is not overwritten
+    QFile::remove(path);
+    QDir().mkpath(path);
+    ChangesElsewhere none;
+    QString error;
+    EXPECT_FALSE(second.TakeInChangesMadeElsewhere(none, &error));
+    EXPECT_FALSE(error.isEmpty());
+}

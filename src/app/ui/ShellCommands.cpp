@@ -194,6 +194,10 @@ void ShellCommands::applyShowHideHotkey()
 
 void ShellCommands::startUp()
 {
+    // A request to end that comes while the start runs (its pumps of the event
+    // loop deliver a termination signal) waits until the first stack is open,
+    // so that the exit sequence saves and unlocks it.
+    m_starting = true;
     f.settingsCommands->LoadSettings(0);
     f.action(QStringLiteral("miHilfe"))->setEnabled(QFileInfo::exists(f.helpFile()));
     f.action(QStringLiteral("miESC"))->setEnabled(f.settings.flag(QStringLiteral("Local"), QStringLiteral("esc")));
@@ -209,11 +213,14 @@ void ShellCommands::startUp()
     halve(f.Splitter2, f.Panel2);
 
     openFirstStack();
-    if (endedAtStart)
-        return;
-    alarmAtStart();
-    applyShowHideHotkey();
-    f.VST1->setFocus();
+    if (!endedAtStart) {
+        alarmAtStart();
+        applyShowHideHotkey();
+        f.VST1->setFocus();
+    }
+    m_starting = false;
+    if (m_endRequestedWhileStarting)
+        endOnRequest();
 }
 
 void ShellCommands::miExitClick()
@@ -230,6 +237,10 @@ bool ShellCommands::endOnRequest()
     // ends before the exit sequence saves; the request comes back after it.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->close()) {
         QTimer::singleShot(0, this, [this] { endOnRequest(); });
+        return true;
+    }
+    if (m_starting) {
+        m_endRequestedWhileStarting = true;
         return true;
     }
     // the stored bounds are those of the normal window, as with the close box;

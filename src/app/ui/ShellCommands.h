@@ -30,6 +30,7 @@ public:
     // The program is asked to end from outside (SIGTERM, SIGHUP, the end of the
     // desktop session): the exit sequence runs as for "Exit". False when it did
     // not end (the user kept the program when the stack could not be saved).
+    // While the start sequence runs, the request waits for its end.
     bool endOnRequest();
     void miHilfeClick();
     void miInfoClick();
@@ -51,6 +52,9 @@ private:
     void endAtStart(const QString &lockedName);
     bool lockedAtStart(const QString &path, const QString &lockedName);
     TForm1 &f;
+    // the start sequence runs; a request to end waits for its end
+    bool m_starting = false;
+    bool m_endRequestedWhileStarting = false;
 };
 
 } // namespace folivo

@@ -250,7 +250,7 @@ void EditorCommands::writeBack()
         f.action(QStringLiteral("miFilter"))->setChecked(false);
         f.stack.insertNote(0, stored, false);
         f.editor.EditedNote = 0;
-        m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
+        m_visits.ShiftVisitsForInsertAtTop(f.stack.fileStem());
         f.notesList().FillNotesList(0);
         f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
         if (f.stack.StackFolder == f.settings.DataFolder)

@@ -195,7 +195,7 @@ void ExchangeCommands::importClick(bool dataFile, bool oem)
         f.stack.NoteLines = std::move(lines);
         f.stack.FilterFlags.prepend(QByteArray(notes.size(), flag ? '1' : '0'));
         for (qsizetype i = 0; i < notes.size(); ++i)
-            m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
+            m_visits.ShiftVisitsForInsertAtTop(f.stack.fileStem());
         f.notesList().FillNotesList(0);
         f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
         f.openStack().SetStackModified(true);

@@ -249,7 +249,7 @@ void LinkMaintenanceCommands::insertAtTop(const QStringList &notes)
     if (f.editor.EditedNote >= 0)
         f.editor.EditedNote += int(notes.size());
     for (qsizetype i = 0; i < notes.size(); ++i)
-        m_visits.ShiftVisitsForInsertAtTop(stack.StackName);
+        m_visits.ShiftVisitsForInsertAtTop(stack.fileStem());
     f.openStack().SetStackModified(true);
 }
 

@@ -98,7 +98,8 @@ void NoteCommands::registerCommands()
 void NoteCommands::followInVisits(const NoteIndexChange &change)
 {
     using Kind = NoteIndexChange::Kind;
-    const QString &name = f.stack.StackName;
+    // the visits know a stack by its file's name, as the stacks list does
+    const QString name = f.stack.fileStem();
     switch (change.kind) {
     case Kind::Unchanged:
         return;

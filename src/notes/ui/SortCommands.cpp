@@ -127,7 +127,7 @@ void SortCommands::miStkSortClick()
         WaitCursor wait;
         SortStack(f.stack, options, dateReader());
     }
-    m_visits.ForgetVisitsOfStack(f.stack.StackName);
+    m_visits.ForgetVisitsOfStack(f.stack.fileStem());
     f.notesList().FillNotesList(0);
     f.openStack().SetStackModified(true);
     f.filter.fromSync = false;
@@ -146,7 +146,7 @@ void SortCommands::miDuplicatesClick()
         removed = DeleteDuplicates(f.stack);
     }
     f.notesList().SwitchFilterOff();
-    m_visits.ForgetVisitsOfStack(f.stack.StackName);
+    m_visits.ForgetVisitsOfStack(f.stack.fileStem());
     f.notesList().FillNotesList(0);
     f.openStack().SetStackModified(true);
     ShowDialog(kInformation, FormatMessage(kDuplicatesDeleted, FormatCount(qint64(removed))));
@@ -214,7 +214,7 @@ void SortCommands::miListeClick()
         WaitCursor wait;
         const NoteIndexChange change = InsertOverview(f.stack, titles, bookmarkMarker());
         for (int i = 0; i < change.inserted; ++i)
-            m_visits.ShiftVisitsForInsertAtTop(f.stack.StackName);
+            m_visits.ShiftVisitsForInsertAtTop(f.stack.fileStem());
     }
     f.editor.EditedNote = 0;
     f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));

@@ -222,8 +222,17 @@ bool StackCommands::SaveStack()
     if (f.stack.StackFolder != f.settings.DataFolder)
         save = ShowDialog(kConfirmation, FormatMessage(kTempSave, f.stack.StackName), QStringLiteral("0")) == QStringLiteral("1");
     if (save) {
-        m_stacksList.setRowCount(m_stacksList.openStackEntry(), FormatCount(qint64(f.stack.count())));
         QString error;
+        // a second instance on the same folder ("-mul") may have written the
+        // file since: its new notes are kept, not overwritten
+        ChangesElsewhere changes;
+        if (!f.stack.TakeInChangesMadeElsewhere(changes, &error)) {
+            ShowDialog(kError, error);
+            return false;
+        }
+        if (!changes.isEmpty())
+            showChangesTakenIn(changes);
+        m_stacksList.setRowCount(m_stacksList.openStackEntry(), FormatCount(qint64(f.stack.count())));
         written = f.stack.Save(lockRules(), &error);
         if (!written)
             ShowDialog(kError, error);
@@ -231,6 +240,23 @@ bool StackCommands::SaveStack()
     if (written)
         SetStackModified(false);
     return written;
+}
+
+void StackCommands::showChangesTakenIn(const ChangesElsewhere &changes)
+{
+    // the indexes of the notes in memory moved: the edited note, the visits and
+    // the selection follow
+    if (f.editor.EditedNote >= 0)
+        f.editor.EditedNote = changes.newIndex(f.editor.EditedNote);
+    if (!changes.removed.isEmpty()) {
+        m_visits.ForgetVisitsOfStack(f.stack.fileStem());
+    } else {
+        for (qsizetype i = 0; i < changes.added.size(); ++i)
+            m_visits.ShiftVisitsForInsertAtTop(f.stack.fileStem());
+    }
+    const int selected = f.notesList().selectedNote();
+    f.notesList().FillNotesList(std::max(selected >= 0 ? changes.newIndex(selected) : 0, 0));
+    f.TntStatusBar1->setPanel(StatusPanels::NoteCount, FormatCount(qint64(f.stack.count())));
 }
 
 void StackCommands::ShowNote(int noteIndex)
@@ -332,7 +358,7 @@ void StackCommands::miUndoStkClick()
     f.editor.EditorChanged = false;
     f.TntComboBox2->setFocus();
     OpenStack(f.stack.stackPath(), -1);
-    emit f.stackReloaded(f.stack.StackName);
+    emit f.stackReloaded(f.stack.fileStem());
 }
 
 void StackCommands::miReadOnlyClick()

@@ -54,6 +54,8 @@ signals:
 
 private:
     void enable(const char *name, bool enabled);
+    // Another instance's changes were taken into the open stack.
+    void showChangesTakenIn(const ChangesElsewhere &changes);
     Workbench &f;
     StacksListCommands &m_stacksList;
     VisitsCommands &m_visits;

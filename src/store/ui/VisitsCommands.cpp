@@ -59,7 +59,7 @@ void VisitsCommands::RecordVisit(int noteIndex)
 {
     if (noteIndex >= 0 && noteIndex < f.stack.count() && f.stack.StackFolder == f.settings.DataFolder) {
         const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
-        visits.record(f.stack.StackName, noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
+        visits.record(f.stack.fileStem(), noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
     }
     navigationStarted();
 }
@@ -68,7 +68,7 @@ void VisitsCommands::RecordNewNote(int noteIndex)
 {
     if (noteIndex >= 0 && noteIndex < f.stack.count() && f.stack.StackFolder == f.settings.DataFolder) {
         const QString bookmark = f.settings.text(QStringLiteral("Global"), QStringLiteral("bmk"));
-        visits.pushFront(f.stack.StackName, noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
+        visits.pushFront(f.stack.fileStem(), noteIndex, VisitTitle(f.stack.NoteLines.at(noteIndex), bookmark));
     }
     navigationStarted();
 }
@@ -163,7 +163,7 @@ void VisitsCommands::focusNotesList()
 void VisitsCommands::showEntry(int position)
 {
     const Visit entry = visits.at(position);
-    const bool openStack = f.stack.StackFolder == f.settings.DataFolder && entry.stack == f.stack.StackName;
+    const bool openStack = f.stack.StackFolder == f.settings.DataFolder && entry.stack == f.stack.fileStem();
     if (!openStack) {
         // a stack that could not be written stays open with its changes
         if (f.openStack().SaveStack())
