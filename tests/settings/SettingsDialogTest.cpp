@@ -134,6 +134,20 @@ TEST_F(SettingsDialogTest, toolButtonOpensTheDialogToo)
     EXPECT_TRUE(seen);
 }
 
+TEST_F(SettingsDialogTest, helpKeyAndHelpButton_openTheHelpAtTopic4)
+{
+    writeBytes(h.home() + u"Folivo-en.html"_s, "<html></html>");
+    start();
+    ASSERT_TRUE(openSettings([](TForm4 &d) {
+        QTest::keyClick(d.findChild<QLineEdit *>(u"del"_s), Qt::Key_F1);
+        d.findChild<QPushButton *>(u"Button3"_s)->click();
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    }));
+    const QString topic = h.home() + u"Folivo-en.html#4"_s;
+    EXPECT_EQ(h.platform.opened, (QStringList{topic, topic}));
+}
+
 TEST_F(SettingsDialogTest, pageAccessKeysSwitchPages)
 {
     start();
