@@ -469,6 +469,29 @@ TEST_F(SettingsDialogTest, fontChosenWhileOpen_changesTheAreaAndTheCaption)
     EXPECT_EQ(f.settings.text(u"Fnt1"_s, u"Name"_s), kDefaultFontName);
 }
 
+TEST_F(SettingsDialogTest, readOnlyColour_goesToTheEditorOnlyWhileItIsReadOnly_dropDownsToBothSearchFields)
+{
+    TForm1 &f = start();
+    const QColor editorBefore = f.TnTRichEditURL1->palette().color(QPalette::Base);
+    TForm4::setChoosers({}, [](QColor &c) {
+        c = QColor(0, 128, 0);
+        return true;
+    });
+    ASSERT_TRUE(openSettings([&](TForm4 &d) {
+        d.findChild<QPushButton *>(u"Color2"_s)->click();
+        EXPECT_EQ(f.TnTRichEditURL1->palette().color(QPalette::Base), editorBefore);
+        f.TnTRichEditURL1->setReadOnly(true);
+        d.findChild<QPushButton *>(u"Color2"_s)->click();
+        EXPECT_EQ(f.TnTRichEditURL1->palette().color(QPalette::Base), QColor(0, 128, 0));
+        d.findChild<QLineEdit *>(u"dds"_s)->setText(u"7"_s);
+        QTest::keyClick(d.findChild<QLineEdit *>(u"dds"_s), Qt::Key_Return);
+    }));
+    f.TnTRichEditURL1->setReadOnly(false);
+    EXPECT_EQ(f.settings.text(u"Color"_s, u"Col4"_s), u"$00008000"_s);
+    EXPECT_EQ(f.TnTComboBox1->maxVisibleItems(), 7);
+    EXPECT_EQ(f.TntComboBox2->maxVisibleItems(), 7);
+}
+
 TEST_F(SettingsDialogTest, browserPath_missingFileEmptiesIt_existingFileEnablesDefaultBrowser)
 {
     TForm1 &f = start();
