@@ -455,16 +455,23 @@ TEST_F(SettingsDialogTest, fontChosenWhileOpen_changesTheAreaAndTheCaption)
         EXPECT_EQ(f.TntListView2->font().pointSize(), 14);
         EXPECT_EQ(f.TntListView3->font().pointSize(), 14);
         EXPECT_TRUE(f.TntListView4->font().bold());
+        EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Size"_s), u"14"_s);
+        EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Style"_s), u"1"_s);
         // a click on a pattern restores its defaults
         d.findChild<QPushButton *>(u"Font1"_s)->click();
         EXPECT_EQ(f.TnTRichEditURL1->font().pointSize(), 14);
         QTest::mouseClick(d.patternLabel(Pattern::Editors), Qt::LeftButton);
         EXPECT_EQ(f.TnTRichEditURL1->font().pointSize(), 11);
         EXPECT_EQ(d.patternLabel(Pattern::Editors)->text(), u"Editors 11"_s);
+        // by keyboard: Space on the pattern
+        QTest::keyClick(d.patternLabel(Pattern::Sidebars), Qt::Key_Space);
+        EXPECT_EQ(d.patternLabel(Pattern::Sidebars)->text(), u"Sidebars 9"_s);
+        EXPECT_EQ(f.TntListView2->font().pointSize(), 9);
         QTest::keyClick(&d, Qt::Key_Escape);
     }));
-    EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Size"_s), u"14"_s);
-    EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Style"_s), u"1"_s);
+    EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Size"_s), u"9"_s);
+    EXPECT_EQ(f.settings.text(u"Fnt3"_s, u"Style"_s), u"0"_s);
+    EXPECT_EQ(f.settings.text(u"Color"_s, u"Col3"_s), u"$00DEFFFF"_s);
     EXPECT_EQ(f.settings.text(u"Fnt1"_s, u"Size"_s), u"11"_s);
     EXPECT_EQ(f.settings.text(u"Fnt1"_s, u"Name"_s), kDefaultFontName);
 }

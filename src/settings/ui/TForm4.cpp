@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -210,6 +211,9 @@ QWidget *TForm4::patternRow(Pattern pattern)
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumSize(pattern == Pattern::ReadOnly ? 60 : 170, 26);
     label->setCursor(Qt::PointingHandCursor);
+    // reached with Tab too: Space restores the defaults as a click does
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setToolTip(tr("Click on the pattern for default settings !"));
     label->installEventFilter(this);
     m_patterns.at(size_t(pattern)) = label;
     layout->addWidget(label, 1);
@@ -716,7 +720,10 @@ void TForm4::leftField(QObject *field)
 
 bool TForm4::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool spacePressed = event->type() == QEvent::KeyPress
+                              && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space
+                              && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier;
+    if (event->type() == QEvent::MouseButtonPress || spacePressed) {
         for (int i = 0; i < kPatternCount; ++i) {
             if (watched == m_patterns.at(size_t(i))) {
                 emit patternReset(Pattern(i));
