@@ -23,6 +23,11 @@ void LastVisits::reset(int size)
     m_entries = QList<Visit>(std::max(size, 1));
 }
 
+void LastVisits::resize(int size)
+{
+    m_entries.resize(std::max(size, 1));
+}
+
 int LastVisits::filledCount() const
 {
     int n = 0;

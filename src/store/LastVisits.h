@@ -36,6 +36,8 @@ public:
 
     // size empty entries (at least one).
     void reset(int size);
+    // Keeps the first size entries (at least one); new entries are empty.
+    void resize(int size);
     int size() const { return int(m_entries.size()); }
     const Visit &at(int i) const { return m_entries.at(i); }
     const QList<Visit> &entries() const { return m_entries; }

@@ -108,6 +108,12 @@ signals:
     // The settings dialog was confirmed (or the hotkeys dialog): what reads
     // settings once (global hotkeys, viewer placement, fonts) takes them again.
     void settingsApplied();
+    // The settings dialog opens: the global hotkeys are released, so that its
+    // hotkey fields can receive those key combinations.
+    void globalHotkeysSuspended();
+    // The settings dialog closed: the global hotkeys of "hk1" to "hk7" in effect
+    // now (the confirmed ones, or those of before after "Cancel") are registered again.
+    void globalHotkeysResumed();
 
 private:
     void buildRegions();

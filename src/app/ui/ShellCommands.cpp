@@ -53,6 +53,8 @@ ShellCommands::ShellCommands(TForm1 &form) : f(form)
             manager.cancel();
     });
 #endif
+    // the settings dialog confirmed a new show/hide hotkey ("hk3") or minimize button
+    connect(&f, &Workbench::settingsApplied, this, [this] { applyShowHideHotkey(false); });
 }
 
 void ShellCommands::registerCommands()
@@ -161,7 +163,7 @@ void ShellCommands::alarmAtStart()
         f.globalSearchCommands->miGlobalalarmClick();
 }
 
-void ShellCommands::applyShowHideHotkey()
+void ShellCommands::applyShowHideHotkey(bool atStart)
 {
     const Settings &s = f.settings;
     const bool hk3 = !s.text(QStringLiteral("Local"), QStringLiteral("hk3")).isEmpty();
@@ -179,11 +181,12 @@ void ShellCommands::applyShowHideHotkey()
         esc->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarMinButton));
         const bool startMinimized = f.arguments().value(0).toLower() == QStringLiteral("-min")
                                     || s.number(QStringLiteral("Local"), QStringLiteral("hkm")) == 1;
-        if (startMinimized) {
+        if (atStart && startMinimized) {
             f.Timer2->setInterval(s.number(QStringLiteral("Local"), QStringLiteral("del")));
             f.Timer2->start();
         }
     } else {
+        f.CoolTrayIcon1->setVisible(false);
         f.ToolButton86->setVisible(false);
         f.ToolButton87->setVisible(false);
         f.setMinimumWidth(800);
@@ -215,7 +218,7 @@ void ShellCommands::startUp()
     openFirstStack();
     if (!endedAtStart) {
         alarmAtStart();
-        applyShowHideHotkey();
+        applyShowHideHotkey(true);
         f.VST1->setFocus();
     }
     m_starting = false;

@@ -48,7 +48,8 @@ private:
     // False when the home stack could not be opened (or was locked: the program ends).
     bool openHomeStack();
     void alarmAtStart();
-    void applyShowHideHotkey();
+    // atStart: also the timer that minimizes to the tray after the start
+    void applyShowHideHotkey(bool atStart);
     void endAtStart(const QString &lockedName);
     bool lockedAtStart(const QString &path, const QString &lockedName);
     TForm1 &f;

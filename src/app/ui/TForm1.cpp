@@ -27,6 +27,7 @@
 #include "proofing/ui/AutoCorrectionCommands.h"
 #include "proofing/ui/SpellCommands.h"
 #include "replace/ui/ReplaceCommands.h"
+#include "settings/ui/SettingsDialogCommands.h"
 #include "store/ui/BackupCommands.h"
 #include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
@@ -135,6 +136,15 @@ void TForm1::createControllers()
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
+    settingsDialogCommands = std::make_unique<SettingsDialogCommands>(
+        *this, SettingsDialogCommands::Parts{*stacksListCommands, *visitsCommands, *stackCommands, *pickerCommands,
+                                             *searchCommands, *tagsCommands, *syncCommands});
+    connect(settingsDialogCommands.get(), &SettingsDialogCommands::opening, this,
+            [this] { viewCommands->collapseAutoSidebars(); });
+    connect(settingsDialogCommands.get(), &SettingsDialogCommands::closed, this,
+            [this] { viewCommands->ApplyPanelModes(); });
+    connect(settingsDialogCommands.get(), &SettingsDialogCommands::restartRequired, this,
+            [this] { shellCommands->miExitClick(); });
 
     // "Help" first: the windows made while registering take its key
     shellCommands->registerCommands();
@@ -167,6 +177,7 @@ void TForm1::createControllers()
     spellCommands->registerCommands();
     viewerCommands->registerCommands();
     syncCommands->registerCommands();
+    settingsDialogCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -199,7 +210,7 @@ void TForm1::buildMenus()
     loadSettingsMenu->setObjectName(QStringLiteral("miLoadsettings"));
     addToMenu(loadSettingsMenu, {"Allsettings1", "Positionssizes1", "Colorsfonts1", "Environment1", "Viewsettings1",
                                  "Localsettings1"});
-    addToMenu(extrasMenu, {"Savepositions1"});
+    addToMenu(extrasMenu, {"Savepositions1", "-", "miEinstellungen"});
     extrasMenu->addSeparator();
     QMenu *exportMenu = extrasMenu->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("Export1"));
@@ -322,6 +333,10 @@ void TForm1::buildToolBars()
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     toolButton(ToolBar1, QStringLiteral("ToolButton80"), QStringLiteral("miSync"));
     toolButton(ToolBar1, QStringLiteral("ToolButton89"), QStringLiteral("miViewer"));
+    ToolButton69Separator = ToolBar1->addSeparator();
+    action(QStringLiteral("miEinstellungen"))
+        ->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ToolButton69 = toolButton(ToolBar1, QStringLiteral("ToolButton69"), QStringLiteral("miEinstellungen"));
     ToolButton7Separator = ToolBar1->addSeparator();
     ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     ToolButton86 = ToolBar1->addSeparator();

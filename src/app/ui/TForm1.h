@@ -33,6 +33,7 @@ class QuickMenuCommands;
 class ReplaceCommands;
 class SearchCommands;
 class SettingsCommands;
+class SettingsDialogCommands;
 class ShortcutsFirst;
 class ShellCommands;
 class SortCommands;
@@ -101,6 +102,7 @@ public:
     std::unique_ptr<ViewerCommands> viewerCommands;
     std::unique_ptr<SyncCommands> syncCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
+    std::unique_ptr<SettingsDialogCommands> settingsDialogCommands;
     std::unique_ptr<ShellCommands> shellCommands;
     std::unique_ptr<ViewCommands> viewCommands;
     // Command keys before the access keys of the menu bar.

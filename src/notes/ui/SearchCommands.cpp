@@ -402,6 +402,12 @@ void SearchCommands::miSwitchAutoReductionClick()
         f.TntComboBox2->lineEdit()->setPalette(palette);
 }
 
+void SearchCommands::endAutoReductionSwitch()
+{
+    if (m_autoSwitched)
+        miSwitchAutoReductionClick();
+}
+
 void SearchCommands::miClearSearchClick()
 {
     QWidget *had = focusedControl();

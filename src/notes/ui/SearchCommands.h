@@ -30,6 +30,9 @@ public:
     void ToolButton22Click(); // search in the note
     void miNumberSearchClick();
     void miSwitchAutoReductionClick();
+    // The search field leaves its temporary switched state (the settings
+    // dialog confirmed "min").
+    void endAutoReductionSwitch();
     void miClearSearchClick();
     void Clearsearchhistory2Click();
     void misuchClick();
