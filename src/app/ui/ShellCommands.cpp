@@ -1,5 +1,7 @@
 #include "app/ui/ShellCommands.h"
 
+#include "hotkeys/ui/HotkeysCommands.h"
+
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/TextRoutines.h"
@@ -213,6 +215,7 @@ void ShellCommands::startUp()
         return;
     alarmAtStart();
     applyShowHideHotkey();
+    f.hotkeysCommands->RegisterHotkeys();
     f.VST1->setFocus();
 }
 
