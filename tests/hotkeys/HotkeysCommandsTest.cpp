@@ -220,7 +220,7 @@ TEST_F(HotkeysCommandsTest, searchImportExactlyTakesTheTextAsOneTerm)
 {
     selection = u"alpha beta"_s;
     TForm1 &f = start();
-    f.action(u"miSearch"_s)->setChecked(true);
+    f.action(u"miSearchImport"_s)->setChecked(true);
     press('S', kCtrlShift);
     EXPECT_EQ(f.filter.SearchTerms, QStringList{u"alpha beta"_s});
     EXPECT_EQ(h.titles(), (QStringList{u"alpha beta gamma"_s, u"alpha beta"_s}));

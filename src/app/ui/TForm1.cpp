@@ -234,7 +234,6 @@ void TForm1::buildMenus()
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("View1"));
     viewCommands->buildViewMenu(viewMenu);
-    addToMenu(viewMenu, {"-", "miSearch"});
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("miHelp"));
     addToMenu(helpMenu, {"miHilfe", "-", "miInfo"});

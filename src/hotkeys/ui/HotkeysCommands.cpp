@@ -27,6 +27,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -70,8 +72,6 @@ void HotkeysCommands::registerCommands()
           [this] { Hotkeys1Click(); });
     t.add({u"Hotkeystonote1"_s, tr("Hotkeys to a &note"), QKeySequence(), tr("The shortcuts of all commands as a new note"), 0},
           [this] { Hotkeystonote1Click(); });
-    t.addCheckable({u"miSearch"_s, tr("Search &import exactly"), QKeySequence(),
-                    tr("The search hotkeys take the selected text as one term"), 0});
 }
 
 QString HotkeysCommands::hotkeysFile() const { return f.settings.ProgramFolder + kHotKeysIni; }
@@ -220,7 +220,8 @@ void HotkeysCommands::searchHotkey(int n, QString text, quint64 window)
 {
     m_search.notFound = false;
     text = m_autoCorrection.correctHotkeyText(text);
-    QAction *exactly = f.action(u"miSearch"_s);
+    // "Search import exactly" of the View menu
+    QAction *exactly = f.action(u"miSearchImport"_s);
     if (!(exactly && exactly->isChecked()))
         text = m_search.SplitIntoTerms(text);
     const QStringList terms = HotkeySearchTerms(text, m_search.linkDelimiter());
@@ -395,6 +396,9 @@ void HotkeysCommands::Hotkeys1Click()
     const QList<HotkeyRow> rows = HotkeyRows();
     TForm10 dialog(rows, &f);
     dialog.onHelp = [this] { f.showHelp(0); };
+    // "Help" answers the key of the main menu's "Help"
+    auto *helpKey = new QShortcut(f.helpKey(), &dialog);
+    connect(helpKey, &QShortcut::activated, dialog.Button6, &QPushButton::click);
     m_dialog = &dialog;
     const bool ok = dialog.exec() == QDialog::Accepted;
     m_dialog = nullptr;
