@@ -437,3 +437,39 @@ TEST_F(HotkeysDialogTest, cancelAndEscKeepEverything)
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_EQ(h.form->action(u"miSave"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F2));
 }
+
+TEST_F(HotkeysCommandsTest, hotkey3HidesAndShowsTheWindow)
+{
+    TForm1 &f = start();
+    press('I', HotkeyControl | HotkeyAlt);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(h.platform.fakeKeyboard.keys.isEmpty()); // nothing is copied for it
+    press('I', HotkeyControl | HotkeyAlt);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(HotkeysCommandsTest, noteHotkeyShowsAWindowHiddenInTheTray)
+{
+    TForm1 &f = start();
+    f.trigger(u"miTrayHide"_s);
+    ASSERT_FALSE(f.isVisible());
+    press('Q', kCtrlShift);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(firstNote(), u"*16.12.2026 selected words"_s + kDel);
+}
+
+TEST_F(HotkeysDialogTest, aGrabbedCombinationReachesTheShortcutFieldOfTheDialog)
+{
+    start();
+    inDialog([&](TForm10 &d) {
+        select(d, rowOf(d.rows(), u"miSave"_s));
+        QTest::keyClick(d.ListView1, Qt::Key_Return);
+        ASSERT_TRUE(d.HotKey1->hasFocus() || d.HotKey1->focusProxy()->hasFocus());
+        // the X server gives Ctrl+Shift+Q to the grab, not to the field
+        ASSERT_TRUE(h.platform.pressHotkey('Q', kCtrlShift));
+        QApplication::processEvents();
+        EXPECT_EQ(d.HotKey1->keySequence(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q));
+        EXPECT_TRUE(h.platform.fakeKeyboard.keys.isEmpty()); // and nothing was copied
+    });
+    EXPECT_EQ(h.form->stack.count(), 4);
+}

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ const QString kDel = QString(QChar(0x7F));
 constexpr int kPatience = 60000;
 const char *const kHelperText = "FOLIVO_HOTKEYS_HELPER_TEXT";
 const char *const kHelperTitle = "FOLIVO_HOTKEYS_HELPER_TITLE";
+const char *const kHelperAddress = "FOLIVO_HOTKEYS_HELPER_ADDRESS";
 
 bool windowManagerRuns(Display *display)
 {
@@ -88,9 +90,10 @@ protected:
     }
 
     // The other program: this executable in its helper mode.
-    quint64 startHelper(const QString &text, const QString &title)
+    quint64 startHelper(const QString &text, const QString &title, const QString &address = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kHelperAddress), address);
         env.insert(QString::fromLatin1(kHelperText), text);
         env.insert(QString::fromLatin1(kHelperTitle), title);
         helper.setProcessEnvironment(env);
@@ -152,8 +155,9 @@ protected:
 
 } // namespace
 
-// The helper mode: a window whose line holds the text, all of it selected.
-// Outside the helper mode it does nothing.
+// The helper mode: a window whose line holds the text, all of it selected;
+// with an address, Ctrl+L puts it into the line, selected, as a browser's
+// address field would. Outside the helper mode it does nothing.
 TEST(HotkeysHelper, windowWithSelectedText)
 {
     if (qEnvironmentVariableIsEmpty(kHelperText))
@@ -164,6 +168,14 @@ TEST(HotkeysHelper, windowWithSelectedText)
     line.resize(400, 40);
     line.show();
     line.selectAll();
+    const QString address = qEnvironmentVariable(kHelperAddress);
+    QShortcut toAddress(QKeySequence(Qt::CTRL | Qt::Key_L), &line);
+    QObject::connect(&toAddress, &QShortcut::activated, &line, [&] {
+        if (!address.isEmpty()) {
+            line.setText(address);
+            line.selectAll();
+        }
+    });
     QCoreApplication::exec(); // until the test ends this process
 }
 
@@ -205,4 +217,16 @@ TEST_F(RealHotkeysTest, hotkeyWhileFolivoIsInFrontDoesNothing)
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.stack.count() == 4; }, kPatience));
     EXPECT_EQ(f.stack.NoteLines.value(0), u"*16.12.2026 second"_s + kDel);
     EXPECT_EQ(f.stack.count(), 4);
+}
+
+TEST_F(RealHotkeysTest, hotkey1OnABrowserAddsThePageAddress)
+{
+    TForm1 &f = startFolivo();
+    const quint64 other =
+        startHelper(u"quoted sentence"_s, u"Daily news - Mozilla Firefox"_s, u"https://example.org/news"_s);
+    activate(other);
+    typeHotkey(u'q');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.stack.count() == 4; }, kPatience));
+    EXPECT_EQ(f.stack.NoteLines.value(0),
+              u"*16.12.2026 quoted sentence"_s + kDel + kDel + u"https://example.org/news"_s + kDel);
 }
