@@ -13,6 +13,7 @@
 #include "proofing/ui/AutoCorrectionCommands.h"
 #include "store/ui/VisitsCommands.h"
 #include "workbench/NotesListPort.h"
+#include "workbench/Appearance.h"
 #include "workbench/EditorPort.h"
 #include "workbench/OpenStackPort.h"
 #include "workbench/StatusPanels.h"
@@ -396,6 +397,16 @@ void HotkeysCommands::Hotkeys1Click()
     const QList<HotkeyRow> rows = HotkeyRows();
     TForm10 dialog(rows, &f);
     dialog.onHelp = [this] { f.showHelp(0); };
+    // the list looks like the picker's, with the main window's grid lines
+    const Settings &s = f.settings;
+    const QString font = u"Fnt4"_s;
+    Appearance::setFontAndColor(dialog.ListView1,
+                                Appearance::fontFromSetting(s.text(font, u"Name"_s), s.number(font, u"Size"_s),
+                                                            s.number(font, u"Style"_s)),
+                                s.text(font, u"Color"_s));
+    Appearance::setBackground(dialog.ListView1, s.text(u"Color"_s, u"Col5"_s));
+    if (s.flag(u"View"_s, u"grd"_s))
+        dialog.ListView1->setStyleSheet(u"QTreeWidget::item { border-bottom: 1px solid #c0c0c0; }"_s);
     // "Help" answers the key of the main menu's "Help"
     auto *helpKey = new QShortcut(f.helpKey(), &dialog);
     connect(helpKey, &QShortcut::activated, dialog.Button6, &QPushButton::click);
