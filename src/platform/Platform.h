@@ -9,7 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace folivo {
+
+class KeyboardDevice;
+
+// Modifiers of a global hotkey.
+enum HotkeyModifier : int { HotkeyShift = 1, HotkeyControl = 2, HotkeyAlt = 4 };
 
 struct TopLevelWindow {
     quint64 id = 0;
@@ -39,6 +46,24 @@ public:
 
     // A .desktop launcher for the program in the user's desktop folder.
     virtual bool createDesktopShortcut(const QString &name, const QString &program) = 0;
+
+    // Global hotkeys: key combinations taken from the whole desktop while
+    // another program has the focus. Not available without an X11 display
+    // (Wayland or none): then nothing is grabbed.
+    virtual bool hotkeysAvailable() = 0;
+    // Grabs virtualKey (the key numbers of KeyboardDevice.h, letters and digits
+    // as their upper-case character) with modifiers (HotkeyModifier); Num Lock
+    // and Caps Lock do not matter. False when the combination is taken by
+    // another program or the key is unknown.
+    virtual bool grabHotkey(int id, int virtualKey, int modifiers) = 0;
+    // Gives back every grabbed combination.
+    virtual void releaseHotkeys() = 0;
+    // Called on the user-interface thread with the id of a pressed hotkey.
+    std::function<void(int id)> hotkeyPressed;
+
+    // The keyboard that sends synthesized keys to the focused window; nullptr
+    // without an X11 display.
+    virtual KeyboardDevice *keyboard() = 0;
 };
 
 // The clock, injected wherever "today" matters (backups, alarms, counters).

@@ -2,7 +2,7 @@
 #include "lists/ProgramFolder.h"
 #include "platform/x11/LinuxPlatform.h"
 #include "typomat/Typomat.h"
-#include "typomat/x11/X11Session.h"
+#include "platform/x11/X11Session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -68,7 +68,10 @@ int main(int argc, char **argv)
     const QStringList iniFolders{QDir::currentPath(), ResolveProgramFolder()};
     TypomatServices services;
     services.keyboard = session.get();
-    services.activateWindowByName = [&session](const QString &name) { return session->activateWindowByName(name); };
+    services.activateWindowByName = [&session](const QString &name) {
+        const std::optional<quint64> id = FindWindowByName(session->topLevelWindows(), name);
+        return id && session->activateWindow(*id);
+    };
     services.platform = &platform;
     services.pause = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
     services.readIni = [&iniFolders](const QString &file, const QString &section, const QString &key) {

@@ -4,7 +4,7 @@
 #include "platform/FakePlatform.h"
 #include "support/TempFolder.h"
 #include "typomat/Typomat.h"
-#include "typomat/x11/X11Session.h"
+#include "platform/x11/X11Session.h"
 #include "X11Settle.h"
 
 #include <QGuiApplication>
@@ -82,7 +82,10 @@ protected:
     {
         TypomatServices services;
         services.keyboard = session.get();
-        services.activateWindowByName = [this](const QString &name) { return session->activateWindowByName(name); };
+        services.activateWindowByName = [this](const QString &name) {
+        const std::optional<quint64> id = FindWindowByName(session->topLevelWindows(), name);
+        return id && session->activateWindow(*id);
+    };
         services.platform = &platform;
         services.pause = [this](int ms) { pauses.append(ms); };
         services.readIni = [](const QString &file, const QString &section, const QString &key) {

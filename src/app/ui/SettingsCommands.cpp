@@ -1,5 +1,7 @@
 #include "app/ui/SettingsCommands.h"
 
+#include "hotkeys/ui/HotkeysCommands.h"
+
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
 #include "app/ui/TForm1.h"
@@ -454,7 +456,11 @@ void SettingsCommands::buildTemplatesMenuStep()
 }
 void SettingsCommands::loadAutoCorrectionStep() { f.autoCorrectionCommands->loadRules(); }
 void SettingsCommands::loadUserMenusStep() { f.quickMenuCommands->loadMenus(); }
-void SettingsCommands::loadNoteHotkeysStep() {}
+void SettingsCommands::loadNoteHotkeysStep()
+{
+    if (QFileInfo::exists(f.hotkeysCommands->hotkeysFile()))
+        f.hotkeysCommands->ApplyShortcuts();
+}
 void SettingsCommands::saveHistoriesStep()
 {
     f.visitsCommands->SaveVisits();

@@ -1,5 +1,7 @@
 #include "app/ui/ShellCommands.h"
 
+#include "hotkeys/ui/HotkeysCommands.h"
+
 #include "app/ui/SettingsCommands.h"
 #include "app/ui/TForm1.h"
 #include "dialogs/TextRoutines.h"
@@ -219,6 +221,7 @@ void ShellCommands::startUp()
     if (!endedAtStart) {
         alarmAtStart();
         applyShowHideHotkey(true);
+        f.hotkeysCommands->RegisterHotkeys();
         f.VST1->setFocus();
     }
     m_starting = false;

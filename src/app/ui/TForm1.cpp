@@ -10,6 +10,7 @@
 #include "editor/ui/PickerCommands.h"
 #include "editor/ui/TemplateCommands.h"
 #include "editor/ui/TextCommands.h"
+#include "hotkeys/ui/HotkeysCommands.h"
 #include "links/ui/ExchangeCommands.h"
 #include "links/ui/BatchCommands.h"
 #include "links/ui/LinkCommands.h"
@@ -133,6 +134,8 @@ void TForm1::createControllers()
     viewerCommands = std::make_unique<ViewerCommands>(*this, *linkCommands);
     syncCommands = std::make_unique<SyncCommands>(*this, *stackCommands, *searchCommands, *globalSearchCommands,
                                                   *linkCommands);
+    hotkeysCommands = std::make_unique<HotkeysCommands>(*this, *visitsCommands, *templateCommands, *searchCommands,
+                                                        *globalSearchCommands, *autoCorrectionCommands);
     settingsCommands = std::make_unique<SettingsCommands>(*this);
     shellCommands = std::make_unique<ShellCommands>(*this);
     viewCommands = std::make_unique<ViewCommands>(*this);
@@ -178,6 +181,7 @@ void TForm1::createControllers()
     viewerCommands->registerCommands();
     syncCommands->registerCommands();
     settingsDialogCommands->registerCommands();
+    hotkeysCommands->registerCommands();
 }
 
 NotesListPort &TForm1::notesList() { return *notesListCommands; }
@@ -198,7 +202,7 @@ void TForm1::buildMenus()
 {
     QMenu *stackMenu = menuBar()->addMenu(tr("&Stack"));
     stackMenu->setObjectName(QStringLiteral("miStack"));
-    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miDrucken", "miPrintSetup", "-", "miReadOnly", "-", "miTrayHide",
+    addToMenu(stackMenu, {"miSave", "miPath", "miSaveAs", "miUndoStk", "-", "miDrucken", "miPrintSetup", "-", "miReadOnly", "-", "Hotkeys1", "Hotkeystonote1", "-", "miTrayHide",
                           "miNorMax", "-", "miExit"});
     QMenu *goMenu = menuBar()->addMenu(tr("&Go"));
     goMenu->setObjectName(QStringLiteral("miGo"));

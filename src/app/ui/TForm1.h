@@ -20,6 +20,7 @@ class BatchCommands;
 class EditorCommands;
 class FilterCommands;
 class GlobalSearchCommands;
+class HotkeysCommands;
 class LinkCommands;
 class ExchangeCommands;
 class CalendarCommands;
@@ -101,6 +102,7 @@ public:
     std::unique_ptr<SpellCommands> spellCommands;
     std::unique_ptr<ViewerCommands> viewerCommands;
     std::unique_ptr<SyncCommands> syncCommands;
+    std::unique_ptr<HotkeysCommands> hotkeysCommands;
     std::unique_ptr<SettingsCommands> settingsCommands;
     std::unique_ptr<SettingsDialogCommands> settingsDialogCommands;
     std::unique_ptr<ShellCommands> shellCommands;

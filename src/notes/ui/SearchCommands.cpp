@@ -138,22 +138,28 @@ void SearchCommands::registerCommands()
     // the field's popup; the global search items are registered after this
     f.TntComboBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(f.TntComboBox2, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        if (!PopupMenu4) {
-            PopupMenu4 = new QMenu(f.TntComboBox2);
-            PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-            for (const char *name : {"Searchnotes1", "SearchAND1", "DelAND1", "Sreach1", "miNumberSearch", "-",
-                                     "miGlobalsearch4", "toGlobalsearch1", "-", "miInsertselected4", "-", "miClearSearch", "Clearsearchhistory2"}) {
-                if (qstrcmp(name, "-") == 0)
-                    PopupMenu4->addSeparator();
-                else if (QAction *a = f.action(QString::fromLatin1(name)))
-                    PopupMenu4->addAction(a);
-            }
-        }
+        searchPopup();
         f.TntComboBox2->setFocus();
         f.action(QStringLiteral("miNumberSearch"))
             ->setEnabled(!f.settings.text(kLocal, QStringLiteral("num")).isEmpty());
         PopupMenu4->popup(f.TntComboBox2->mapToGlobal(at));
     });
+}
+
+QMenu *SearchCommands::searchPopup()
+{
+    if (!PopupMenu4) {
+        PopupMenu4 = new QMenu(f.TntComboBox2);
+        PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+        for (const char *name : {"Searchnotes1", "SearchAND1", "DelAND1", "Sreach1", "miNumberSearch", "-",
+                                 "miGlobalsearch4", "toGlobalsearch1", "-", "miInsertselected4", "-", "miClearSearch", "Clearsearchhistory2"}) {
+            if (qstrcmp(name, "-") == 0)
+                PopupMenu4->addSeparator();
+            else if (QAction *a = f.action(QString::fromLatin1(name)))
+                PopupMenu4->addAction(a);
+        }
+    }
+    return PopupMenu4;
 }
 
 // ------------------------------------------------------------------ helpers

@@ -66,6 +66,8 @@ public:
     // The lower-cased copies of the open stack's notes.
     LowerCaseCache lowerCase;
     QMenu *PopupMenu4 = nullptr; // the search field's popup
+    // The search field's popup, made at its first use (after every command is registered).
+    QMenu *searchPopup();
 
 signals:
     // Several terms joined by the link delimiter were typed: they run as the

@@ -1,5 +1,12 @@
 #include "platform/x11/LinuxPlatform.h"
 
+#include "platform/x11/X11Session.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -134,9 +141,148 @@ struct LinuxPlatform::X11Windows {
     }
 };
 
+struct LinuxPlatform::X11Hotkeys {
+    struct Grab {
+        int id = 0;
+        KeyCode code = 0;
+        unsigned int modifiers = 0;
+    };
+    Display *display = nullptr;
+    Window root = 0;
+    QList<Grab> grabs;
+    std::unique_ptr<QSocketNotifier> notifier;
+
+    ~X11Hotkeys()
+    {
+        notifier.reset();
+        if (display) {
+            releaseAll();
+            XCloseDisplay(display);
+        }
+    }
+
+    // The lock modifiers a grab must not depend on: Caps Lock, and Num Lock
+    // (Mod2 on nearly every keyboard map).
+    static constexpr unsigned int kLockVariants[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
+
+    void ungrab(const Grab &g)
+    {
+        for (unsigned int lock : kLockVariants)
+            XUngrabKey(display, g.code, g.modifiers | lock, root);
+    }
+
+    void releaseAll()
+    {
+        for (const Grab &g : std::as_const(grabs))
+            ungrab(g);
+        grabs.clear();
+        XSync(display, False);
+    }
+
+    // The key events of the grabs, each reported after the current event
+    // has been handled (a hotkey's action waits for other programs).
+    void readEvents(const std::function<void(int)> &report)
+    {
+        QList<int> pressed;
+        while (XPending(display) > 0) {
+            XEvent event{};
+            XNextEvent(display, &event);
+            if (event.type != KeyPress)
+                continue;
+            const unsigned int modifiers = event.xkey.state & (ShiftMask | ControlMask | Mod1Mask);
+            for (const Grab &g : std::as_const(grabs)) {
+                if (g.code == event.xkey.keycode && g.modifiers == modifiers)
+                    pressed.append(g.id);
+            }
+        }
+        for (int id : std::as_const(pressed)) {
+            QTimer::singleShot(0, qApp, [report, id] {
+                if (report)
+                    report(id);
+            });
+        }
+    }
+};
+
 LinuxPlatform::LinuxPlatform() = default;
 
 LinuxPlatform::~LinuxPlatform() { delete m_windows; }
+
+LinuxPlatform::X11Hotkeys *LinuxPlatform::hotkeys()
+{
+    if (!m_hotkeysTried) {
+        m_hotkeysTried = true;
+        // Under Wayland an X display may exist for older programs, but a grab
+        // there sees none of the keys of the desktop: hotkeys stay off.
+        const bool x11Session = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                    ? QGuiApplication::platformName() == QStringLiteral("xcb")
+                                    : qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (!x11Session)
+            return nullptr;
+        if (Display *display = XOpenDisplay(nullptr)) {
+            m_hotkeys = std::make_unique<X11Hotkeys>();
+            m_hotkeys->display = display;
+            m_hotkeys->root = DefaultRootWindow(display);
+            m_hotkeys->notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+            X11Hotkeys *h = m_hotkeys.get();
+            QObject::connect(h->notifier.get(), &QSocketNotifier::activated, [this, h] {
+                h->readEvents([this](int id) {
+                    if (hotkeyPressed)
+                        hotkeyPressed(id);
+                });
+            });
+        }
+    }
+    return m_hotkeys.get();
+}
+
+bool LinuxPlatform::hotkeysAvailable() { return hotkeys() != nullptr; }
+
+bool LinuxPlatform::grabHotkey(int id, int virtualKey, int modifiers)
+{
+    X11Hotkeys *h = hotkeys();
+    if (!h)
+        return false;
+    const KeySym sym = KeySym(KeysymOfVirtualKey(virtualKey));
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(h->display, sym);
+    if (code == 0)
+        return false;
+    X11Hotkeys::Grab grab;
+    grab.id = id;
+    grab.code = code;
+    grab.modifiers = ((modifiers & HotkeyShift) ? ShiftMask : 0) | ((modifiers & HotkeyControl) ? ControlMask : 0)
+                     | ((modifiers & HotkeyAlt) ? Mod1Mask : 0);
+    bool refused = false;
+    {
+        X11ErrorTrap trap(h->display);
+        for (unsigned int lock : X11Hotkeys::kLockVariants)
+            XGrabKey(h->display, code, grab.modifiers | lock, h->root, False, GrabModeAsync, GrabModeAsync);
+        // another program holds the combination: BadAccess
+        refused = trap.failed();
+        if (refused)
+            h->ungrab(grab);
+    }
+    if (refused)
+        return false;
+    h->grabs.append(grab);
+    return true;
+}
+
+void LinuxPlatform::releaseHotkeys()
+{
+    if (m_hotkeys)
+        m_hotkeys->releaseAll();
+}
+
+KeyboardDevice *LinuxPlatform::keyboard()
+{
+    if (!m_keyboardTried) {
+        m_keyboardTried = true;
+        if (hotkeysAvailable())
+            m_keyboard = X11Session::open();
+    }
+    return m_keyboard.get();
+}
 
 LinuxPlatform::X11Windows *LinuxPlatform::windows()
 {

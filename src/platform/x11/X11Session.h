@@ -1,11 +1,12 @@
 #pragma once
-// Typomat's connection to the X server: the keyboard (XTest key events with the
-// server's keyboard mapping) and the top-level windows (EWMH client list and
-// active-window request, or the root window's children when no window manager
-// runs). The header stays free of X11 types.
+// A connection to the X server for sending keys: the keyboard (XTest key events
+// with the server's keyboard mapping) and the top-level windows (EWMH client
+// list and active-window request, or the root window's children when no window
+// manager runs). Typomat types its key strings through it and folivo's global
+// hotkeys send their Ctrl+C with it. The header stays free of X11 types.
 
 #include "platform/Platform.h"
-#include "typomat/KeyString.h"
+#include "platform/KeyboardDevice.h"
 
 #include <QHash>
 #include <QList>
@@ -14,6 +15,11 @@
 #include <memory>
 
 namespace folivo {
+
+// The X key symbol of a virtual key number (letters and digits as their
+// upper-case character, the named keys, the punctuation keys of a US layout);
+// 0 for a number without one.
+quint64 KeysymOfVirtualKey(int virtualKey);
 
 class X11Session final : public KeyboardDevice {
 public:
@@ -32,8 +38,6 @@ public:
     QList<TopLevelWindow> topLevelWindows();
     // Brings a window to the foreground and gives it the keyboard focus.
     bool activateWindow(quint64 id);
-    // FindWindowByName over topLevelWindows(), then activateWindow.
-    bool activateWindowByName(const QString &name);
 
 private:
     struct Private;

@@ -1,6 +1,4 @@
-#include "typomat/x11/X11Session.h"
-
-#include "typomat/Typomat.h"
+#include "platform/x11/X11Session.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -68,8 +66,14 @@ KeySym keysymForCharacter(char32_t c)
 
 KeySym keysymForVirtualKey(int key)
 {
-    if (key >= vk::F1 && key < vk::F1 + 16)
+    if (key >= vk::F1 && key < vk::F1 + 24)
         return XK_F1 + (key - vk::F1);
+    if (key >= 'A' && key <= 'Z')
+        return XK_a + (key - 'A');
+    if (key >= '0' && key <= '9')
+        return XK_0 + (key - '0');
+    if (key >= 0x60 && key <= 0x69) // the keypad's digits
+        return XK_KP_0 + (key - 0x60);
     switch (key) {
     case vk::Break: return XK_Break;
     case vk::Back: return XK_BackSpace;
@@ -97,11 +101,31 @@ KeySym keysymForVirtualKey(int key)
     case vk::NumLock: return XK_Num_Lock;
     case vk::ScrollLock: return XK_Scroll_Lock;
     case vk::AltGr: return XK_ISO_Level3_Shift;
+    case 0x13: return XK_Pause;
+    case 0x2C: return XK_Print; // the print-screen key
+    case 0x6A: return XK_KP_Multiply;
+    case 0x6B: return XK_KP_Add;
+    case 0x6D: return XK_KP_Subtract;
+    case 0x6E: return XK_KP_Decimal;
+    case 0x6F: return XK_KP_Divide;
+    case 0xBA: return XK_semicolon;
+    case 0xBB: return XK_equal;
+    case 0xBC: return XK_comma;
+    case 0xBD: return XK_minus;
+    case 0xBE: return XK_period;
+    case 0xBF: return XK_slash;
+    case 0xC0: return XK_grave;
+    case 0xDB: return XK_bracketleft;
+    case 0xDC: return XK_backslash;
+    case 0xDD: return XK_bracketright;
+    case 0xDE: return XK_apostrophe;
     default: return NoSymbol;
     }
 }
 
 } // namespace
+
+quint64 KeysymOfVirtualKey(int virtualKey) { return quint64(keysymForVirtualKey(virtualKey)); }
 
 struct X11Session::Private {
     Display *display = nullptr;
@@ -332,12 +356,6 @@ bool X11Session::activateWindow(quint64 id)
         XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
     }
     return !trap.failed();
-}
-
-bool X11Session::activateWindowByName(const QString &name)
-{
-    const std::optional<quint64> id = FindWindowByName(topLevelWindows(), name);
-    return id && activateWindow(*id);
 }
 
 } // namespace folivo
