@@ -321,6 +321,11 @@ void TForm1::buildToolBars()
         toolButton(ToolBar1, QString::fromLatin1(button), commands.info(QString::fromLatin1(button))->name);
     toolButton(ToolBar1, QStringLiteral("ToolButton80"), QStringLiteral("miSync"));
     toolButton(ToolBar1, QStringLiteral("ToolButton89"), QStringLiteral("miViewer"));
+    // the settings dialog's button, left of "Exit" (it hides second as the toolbar narrows)
+    if (action(QStringLiteral("miEinstellungen"))) {
+        ToolButton69Separator = ToolBar1->addSeparator();
+        ToolButton69 = toolButton(ToolBar1, QStringLiteral("ToolButton69"), QStringLiteral("miEinstellungen"));
+    }
     ToolButton7Separator = ToolBar1->addSeparator();
     ToolButton7 = toolButton(ToolBar1, QStringLiteral("ToolButton7"), QStringLiteral("miExit"));
     ToolButton86 = ToolBar1->addSeparator();
