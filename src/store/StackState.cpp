@@ -254,6 +254,20 @@ void StackState::Unlock()
         unlock(stackPath());
 }
 
+void StackState::ApplyLock(const StackLockRules &rules)
+{
+    if (!isOpen() || StackName.isEmpty())
+        return;
+    const QString path = stackPath();
+    if (rules.mode == 0) {
+        if (IsWriteProtected(path))
+            unlock(path);
+    } else if (rules.mode == 2 || IsTemporary(rules)) {
+        if (!IsWriteProtected(path))
+            lockWhenPresent(path);
+    }
+}
+
 bool StackState::IsTemporary(const StackLockRules &rules) const
 {
     return StackFolder != rules.dataFolder && rules.stacksListShown;

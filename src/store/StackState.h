@@ -131,6 +131,9 @@ public:
     bool WriteCopy(const QString &path, QString *error = nullptr);
     // Lifts the lock from the stack's file (at the end of the program).
     void Unlock();
+    // The lock of the open stack's file after the rules changed: mode 0 lifts
+    // it, mode 1 sets it on a temporary stack, mode 2 sets it.
+    void ApplyLock(const StackLockRules &rules);
 
     // The stack lies outside the data folder while the stacks list is shown.
     bool IsTemporary(const StackLockRules &rules) const;

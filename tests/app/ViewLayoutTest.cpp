@@ -5,6 +5,7 @@
 #include "app/ui/ViewCommands.h"
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/ui/NotesListCommands.h"
+#include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
@@ -202,7 +203,7 @@ TEST_F(ViewLayoutTest, viewOptions_surviveAnExitAndAStart)
     TForm1 &f = start();
     const QStringList options{u"miToolbar"_s, u"miNoteListHeader"_s, u"miScrollcenter"_s, u"miSidebarHeaders"_s,
                               u"miRuler"_s, u"miStatusbar"_s, u"miFlatIcons"_s, u"miGridLines"_s, u"Date1"_s,
-                              u"miCounterView"_s, u"miDailyCounterView"_s, u"miBatchView"_s, u"miViewersView"_s,
+                              u"miCounterView"_s, u"miDailyCounterView"_s, u"Batchcopy1"_s, u"miViewersView"_s,
                               u"miSidebars"_s, u"miSearchImport"_s, u"miOnline"_s, u"miText"_s, u"miLinkDel"_s,
                               u"miNotfoundMsg"_s, u"miSpellEndMsg"_s, u"miShortmenu0"_s, u"miShortmenu1"_s};
     QHash<QString, bool> before;
@@ -362,4 +363,20 @@ TEST_F(ViewLayoutTest, editorShortMenu_takesOutItsEntries_andOpensTheMenuAgainWh
     emit menu->aboutToShow();
     EXPECT_EQ(shown(), full);
     EXPECT_EQ(reopened.size(), 2);
+}
+
+// After the settings changed, the lock of the open stack's file follows "net":
+// 0 lifts it, 2 sets it again.
+TEST_F(ViewLayoutTest, applyPanelModes_lockOfTheOpenStackFollowsTheLockMode)
+{
+    writeBytes(h.data() + u"Global.cfg"_s, "[Global]\nnet=2\n");
+    TForm1 &f = start();
+    const QString path = h.data() + u"Home.fvs"_s;
+    ASSERT_TRUE(IsWriteProtected(path));
+    f.settings.setText(u"Global"_s, u"net"_s, u"0"_s);
+    view().ApplyPanelModes();
+    EXPECT_FALSE(IsWriteProtected(path));
+    f.settings.setText(u"Global"_s, u"net"_s, u"2"_s);
+    view().ApplyPanelModes();
+    EXPECT_TRUE(IsWriteProtected(path));
 }

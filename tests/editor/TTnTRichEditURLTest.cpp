@@ -100,3 +100,78 @@ TEST_F(LinkEditTest, text_keepsNoBreakSpacesAndLoneSurrogates)
     edit.setPlainText(odd);
     EXPECT_EQ(edit.text(), odd);
 }
+
+namespace {
+
+// Whether the block shows a link (underlined) from start over length characters.
+bool showsLink(const QTextBlock &block, int start, int length)
+{
+    for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
+        if (r.start == start && r.length == length && r.format.fontUnderline())
+            return true;
+    }
+    return false;
+}
+
+// A text of n lines, each "line <i> see www.x<i>.org".
+QString linkLines(int n)
+{
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines << u"line %1 see www.x%1.org"_s.arg(i);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// A text of many lines is formatted as its lines come into view: the lines in
+// view and, after scrolling, those at the end show their links.
+TEST_F(LinkEditTest, longText_linesInViewAndScrolledToShowTheirLinks)
+{
+    const int n = 20000;
+    edit.setText(linkLines(n));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsLink(edit.document()->firstBlock(), 11, 10); }, 60000));
+
+    edit.moveCursor(QTextCursor::End);
+    const QTextBlock last = edit.document()->lastBlock();
+    const QString text = last.text();
+    const int at = int(text.indexOf(u"www."_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsLink(last, at, int(text.size()) - at); }, 60000));
+
+    // an edit of the many lines (all replaced) formats the lines in view again
+    QTextCursor all(edit.document());
+    all.select(QTextCursor::Document);
+    all.insertText(linkLines(n).replace(u"see www."_s, u"see http://"_s));
+    edit.moveCursor(QTextCursor::Start);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsLink(edit.document()->firstBlock(), 11, 13); }, 60000));
+}
+
+// A short text is formatted at once, also where nothing is painted.
+TEST_F(LinkEditTest, shortText_formattedAtOnce)
+{
+    edit.hide();
+    edit.setText(linkLines(50));
+    EXPECT_TRUE(showsLink(edit.document()->findBlockByNumber(49), 12, 11));
+}
+
+// An edit that makes a very long line makes the editor wrap anywhere, and the
+// text stays whole.
+TEST_F(LinkEditTest, replaceMakingVeryLongLine_wrapsAnywhere_textWhole)
+{
+    edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit.setText(u"short\nlines"_s);
+    ASSERT_NE(edit.wordWrapMode(), QTextOption::WrapAnywhere);
+    const QString longLine = QString(30000, u'x');
+    edit.prepareReplace(5, 6, longLine);
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAnywhere);
+    QTextCursor c(edit.document());
+    c.setPosition(5);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    c.insertText(longLine);
+    EXPECT_EQ(edit.text(), u"short"_s + longLine + u"lines"_s);
+
+    // short replacements keep word wrap
+    edit.setText(u"a\nb"_s);
+    edit.prepareReplace(1, 2, u" "_s);
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}

@@ -465,3 +465,30 @@ TEST_F(LinkMaintenanceCommandsTest, oddFileName_travelsThroughTheBatchAndTheCopi
     EXPECT_EQ(batchCaption(), QString());
     EXPECT_FALSE(startEnabled());
 }
+
+// With the Group option the lines of all notes are added to what the list held,
+// in one write; a missing file ends only its own note.
+TEST_F(LinkMaintenanceCommandsTest, filesToBatch_group_keepsEarlierLines_missingFileEndsOnlyItsNote)
+{
+    const QString a = file(u"a.txt"_s);
+    const QString c = file(u"c.txt"_s);
+    const QString missing = outside.file(u"gone.txt"_s);
+    const QString target = outside.file(u"T/"_s);
+    QDir().mkpath(target);
+    TForm1 &f = start({u"A#file:"_s + a + u"#"_s, u"B#file:"_s + missing + u" file:"_s + a + u"#"_s,
+                       u"C#file:"_s + c + u"#"_s});
+    writeBytes(batchList(), "/earlier/file.txt|/earlier/\r\n");
+    selectNote(0);
+    press(Qt::Key_F9, Qt::NoModifier); // Group
+    h.dialogs.chooseFolder(target);
+    h.dialogs.answer(u"2"_s);
+    h.dialogs.answer(u"1"_s);
+    h.dialogs.answer(u"1"_s); // the Group warning
+    press(Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(h.dialogs.lastText(), u"File not found !  -  Link correct ?\r\n\r\n"_s + missing);
+    EXPECT_EQ(readBytes(batchList()),
+              (u"/earlier/file.txt|/earlier/\r\n"_s + c + u'|' + target + u"\r\n"_s + a + u'|' + target + u"\r\n"_s)
+                  .toUtf8());
+    EXPECT_EQ(batchCaption(), u"3"_s);
+    EXPECT_FALSE(f.filter.group);
+}

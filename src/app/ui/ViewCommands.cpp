@@ -8,6 +8,7 @@
 #include "notes/ui/NotesListCommands.h"
 #include "notes/ui/SearchCommands.h"
 #include "notes/ui/TagsCommands.h"
+#include "store/ui/StackCommands.h"
 #include "store/ui/StacksListCommands.h"
 #include "workbench/StatusPanels.h"
 
@@ -204,7 +205,7 @@ void ViewCommands::registerCommands()
         if (QAction *a = f.action(u"dcountA"_s))
             a->setVisible(on);
     });
-    viewOption(u"miBatchView"_s, tr("Batch files"), u"bcp"_s, [this](bool on) {
+    viewOption(u"Batchcopy1"_s, tr("Batch files"), u"bcp"_s, [this](bool on) {
         if (QAction *a = f.action(u"batchA"_s))
             a->setVisible(on);
     });
@@ -253,7 +254,7 @@ void ViewCommands::buildViewMenu(QMenu *view)
     add({"miArrange", "Up1", "Down1", "miShowleftpanel", "miShowrightpanel", "miNorMax", "-", "Savepositions1", "-",
          "miOnline", "miSearchImport", "miText", "miLinkDel", "miNotfoundMsg", "miSpellEndMsg", "miSidebars", "-",
          "miToolbar", "miNoteListHeader", "miScrollcenter", "miSidebarHeaders", "miRuler", "miStatusbar",
-         "miFlatIcons", "miGridLines", "-", "Date1", "miCounterView", "miDailyCounterView", "miBatchView",
+         "miFlatIcons", "miGridLines", "-", "Date1", "miCounterView", "miDailyCounterView", "Batchcopy1",
          "miViewersView"});
     QMenu *filter = view->addMenu(tr("Filter"));
     filter->setObjectName(u"miFilterPlace"_s);
@@ -489,6 +490,10 @@ void ViewCommands::ApplyPanelModes()
         else
             setRightOpen(true);
     }
+    // 7. the spell checker has one dialog style here, and its end-of-check
+    // message reads its settings when a check ends: nothing to apply
+    // 8. the lock of the open stack's file follows "net"
+    f.stack.ApplyLock(f.stackCommands->lockRules());
     FitColumns();
 }
 
@@ -589,7 +594,7 @@ void ViewCommands::loadViewOptions()
     applyGridLines(f.action(u"miGridLines"_s)->isChecked());
     const std::pair<const char *, const char *> entries[] = {
         {"Date1", "DatumA"}, {"miCounterView", "countA"}, {"miDailyCounterView", "dcountA"},
-        {"miBatchView", "batchA"}, {"miViewersView", "ViewerA"}};
+        {"Batchcopy1", "batchA"}, {"miViewersView", "ViewerA"}};
     for (const auto &[option, entry] : entries) {
         if (QAction *a = f.action(QString::fromLatin1(entry)))
             a->setVisible(f.action(QString::fromLatin1(option))->isChecked());

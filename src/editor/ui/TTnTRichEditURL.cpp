@@ -5,38 +5,129 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 
 namespace folivo {
 
-// Shows the link texts of each line in the link style while the user types.
-class LinkHighlighter final : public QSyntaxHighlighter {
+// Shows the link texts of each line in the link style while the user types,
+// with the formats of the layer (if any) beneath them. A change of a few lines
+// formats those lines at once; a change of many lines (a sort, a join, a new
+// note) only marks every line as not formatted, and the lines are formatted when
+// they come into view, so the time of a large change does not grow with the
+// work of formatting lines nobody sees.
+class LinkHighlighter final : public QObject {
 public:
-    explicit LinkHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+    // Changes of up to this many lines are formatted at once.
+    static constexpr int kFormatAtOnce = 2000;
+
+    LinkHighlighter(QTextDocument *document, QWidget *viewport) : QObject(document), m_document(document), m_viewport(viewport)
     {
         m_format.setForeground(QColor(0, 0, 0xCC));
         m_format.setFontUnderline(true);
+        connect(document, &QTextDocument::contentsChange, this, &LinkHighlighter::changed);
     }
 
     LineFormatLayer *layer = nullptr;
 
-protected:
-    void highlightBlock(const QString &text) override
+    // The line formatted now, whatever its mark.
+    void formatBlock(const QTextBlock &block)
     {
-        if (layer) {
-            m_layerFormats.clear();
-            layer->formatLine(currentBlock(), text, m_layerFormats);
-            for (const QTextLayout::FormatRange &r : std::as_const(m_layerFormats))
-                setFormat(r.start, r.length, r.format);
+        if (!block.isValid())
+            return;
+        const QString text = block.text();
+        m_layerFormats.clear();
+        if (layer)
+            layer->formatLine(block, text, m_layerFormats);
+        const QList<LinkSpan> links = FindLinks(text);
+        QList<QTextLayout::FormatRange> ranges;
+        ranges.reserve(m_layerFormats.size() + links.size());
+        // the links cover what the layer marks under them
+        for (const QTextLayout::FormatRange &r : std::as_const(m_layerFormats)) {
+            int from = r.start;
+            const int to = r.start + r.length;
+            for (const LinkSpan &link : links) {
+                const int linkFrom = int(link.start), linkTo = int(link.start + link.length);
+                if (linkTo <= from || linkFrom >= to)
+                    continue;
+                if (linkFrom > from)
+                    ranges.append({from, linkFrom - from, r.format});
+                from = qMax(from, linkTo);
+            }
+            if (from < to)
+                ranges.append({from, to - from, r.format});
         }
-        for (const LinkSpan &link : FindLinks(text))
-            setFormat(int(link.start), int(link.length), m_format);
+        for (const LinkSpan &link : links)
+            ranges.append({int(link.start), int(link.length), m_format});
+        QTextBlock writable = block;
+        writable.setUserState(m_generation);
+        QTextLayout *layout = block.layout();
+        if (layout->formats() == ranges)
+            return;
+        layout->setFormats(ranges);
+        m_formatting = true;
+        m_document->markContentsDirty(block.position(), block.length());
+        m_formatting = false;
+    }
+
+    // Every line formatted again: now when there are few, else as they come into view.
+    void formatAll()
+    {
+        if (m_document->blockCount() <= kFormatAtOnce) {
+            for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next())
+                formatBlock(b);
+        } else {
+            markAllUnformatted();
+        }
+    }
+
+    // The lines from the first one on that are not formatted, down to the
+    // bottom given (geometry gives a line's place in the same coordinates).
+    template <typename Geometry>
+    void formatVisible(QTextBlock block, qreal bottom, Geometry geometry)
+    {
+        for (; block.isValid(); block = block.next()) {
+            if (!block.isVisible())
+                continue;
+            if (block.userState() != m_generation)
+                formatBlock(block);
+            if (geometry(block).top() > bottom)
+                break;
+        }
     }
 
 private:
+    void markAllUnformatted()
+    {
+        // the marks of every line are stale at once; the lines in view now are
+        // formatted before they are painted again
+        m_generation = m_generation >= 0x3FFFFFFF ? 1 : m_generation + 1;
+        m_viewport->update();
+    }
+
+    void changed(int position, int removed, int added)
+    {
+        Q_UNUSED(removed);
+        if (m_formatting)
+            return;
+        QTextBlock block = m_document->findBlock(position);
+        const QTextBlock last = m_document->findBlock(position + added);
+        if (!block.isValid())
+            return;
+        const int lines = (last.isValid() ? last.blockNumber() : m_document->blockCount() - 1) - block.blockNumber() + 1;
+        if (lines > kFormatAtOnce) {
+            markAllUnformatted();
+            return;
+        }
+        for (int i = 0; i < lines && block.isValid(); ++i, block = block.next())
+            formatBlock(block);
+    }
+
+    QTextDocument *m_document;
+    QWidget *m_viewport;
     QTextCharFormat m_format;
     QList<QTextLayout::FormatRange> m_layerFormats;
+    int m_generation = 1; // a new line's mark is -1: not formatted
+    bool m_formatting = false;
 };
 
 TTnTRichEditURL::TTnTRichEditURL(QWidget *parent) : QPlainTextEdit(parent)
@@ -49,15 +140,18 @@ TTnTRichEditURL::TTnTRichEditURL(QWidget *parent) : QPlainTextEdit(parent)
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
-    m_highlighter = new LinkHighlighter(document());
+    m_highlighter = new LinkHighlighter(document(), viewport());
     viewport()->setMouseTracking(true);
 }
 
-void TTnTRichEditURL::setText(const QString &text)
+namespace {
+
+// Wrapping at word boundaries takes time that grows with the square of the
+// longest word, so a text with a very long line is wrapped anywhere.
+constexpr qsizetype kLongLine = 20000;
+
+qsizetype longestLine(QStringView text)
 {
-    // Wrapping at word boundaries takes time that grows with the square of the
-    // longest word, so a text with a very long line is wrapped anywhere.
-    constexpr qsizetype kLongLine = 20000;
     qsizetype longest = 0;
     qsizetype start = 0;
     while (start <= text.size()) {
@@ -67,14 +161,45 @@ void TTnTRichEditURL::setText(const QString &text)
         longest = qMax(longest, end - start);
         start = end + 1;
     }
+    return longest;
+}
+
+} // namespace
+
+void TTnTRichEditURL::setText(const QString &text)
+{
     const QTextOption::WrapMode mode =
-        longest > kLongLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        longestLine(text) > kLongLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (mode != wordWrapMode()) {
         // the old text must not be laid out again in the new mode
         clear();
         setWordWrapMode(mode);
     }
     setPlainText(text);
+}
+
+void TTnTRichEditURL::prepareReplace(int from, int to, QStringView replacement)
+{
+    if (wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    // the line the replacement makes: what stays of the lines at both ends
+    // joined to the replacement's first and last line
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(to);
+    const qsizetype before = first.isValid() ? from - first.position() : 0;
+    const qsizetype after = last.isValid() ? last.position() + last.length() - 1 - to : 0;
+    const qsizetype firstBreak = replacement.indexOf(QLatin1Char('\n'));
+    qsizetype longest = 0;
+    if (firstBreak < 0) {
+        longest = before + replacement.size() + after;
+    } else {
+        const qsizetype lastBreak = replacement.lastIndexOf(QLatin1Char('\n'));
+        longest = qMax(before + firstBreak, replacement.size() - lastBreak - 1 + after);
+        if (lastBreak > firstBreak)
+            longest = qMax(longest, longestLine(replacement.sliced(firstBreak + 1, lastBreak - firstBreak - 1)));
+    }
+    if (longest > kLongLine)
+        setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 QString TTnTRichEditURL::text() const
@@ -88,16 +213,26 @@ QString TTnTRichEditURL::text() const
 void TTnTRichEditURL::setFormatLayer(LineFormatLayer *layer)
 {
     m_highlighter->layer = layer;
-    m_highlighter->rehighlight();
+    m_highlighter->formatAll();
 }
 
 void TTnTRichEditURL::refreshLine(const QTextBlock &block)
 {
     if (block.isValid())
-        m_highlighter->rehighlightBlock(block);
+        m_highlighter->formatBlock(block);
 }
 
-void TTnTRichEditURL::refreshAllLines() { m_highlighter->rehighlight(); }
+void TTnTRichEditURL::refreshAllLines() { m_highlighter->formatAll(); }
+
+void TTnTRichEditURL::paintEvent(QPaintEvent *event)
+{
+    // the lines coming into view are formatted before they are painted
+    const QPointF offset = contentOffset();
+    m_highlighter->formatVisible(firstVisibleBlock(), viewport()->height(), [this, offset](const QTextBlock &b) {
+        return blockBoundingGeometry(b).translated(offset);
+    });
+    QPlainTextEdit::paintEvent(event);
+}
 
 QTextCursor TTnTRichEditURL::linkCursorAt(const QPoint &viewportPos) const
 {

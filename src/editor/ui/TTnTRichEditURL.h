@@ -30,6 +30,9 @@ public:
     // Replaces the whole text (as setPlainText), choosing a wrap mode that keeps
     // very long lines quick to lay out.
     void setText(const QString &text);
+    // Before the text from..to is replaced: when the change makes a very long
+    // line, the editor wraps anywhere from now on (until the next setText).
+    void prepareReplace(int from, int to, QStringView replacement);
     // The whole text as the user sees it, lines separated by "\n" (unlike
     // toPlainText, non-breaking spaces stay what they are).
     QString text() const;
@@ -39,6 +42,7 @@ public:
     // The layer (not owned; nullptr removes it); every line is formatted again.
     void setFormatLayer(LineFormatLayer *layer);
     // One line, or all of them, formatted again (the layer's answer changed).
+    // A text of many lines is formatted as its lines come into view.
     void refreshLine(const QTextBlock &block);
     void refreshAllLines();
 
@@ -61,6 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // A cursor selecting the link under the point; a null cursor when none.

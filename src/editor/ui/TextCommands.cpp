@@ -208,6 +208,7 @@ void TextCommands::apply(const TextEdit &edit)
     std::optional<WaitCursor> wait;
     if (edit.text.size() + (edit.to - edit.from) > kLongEdit)
         wait.emplace();
+    e->prepareReplace(int(edit.from), int(edit.to), edit.text);
     QTextCursor c(e->document());
     c.beginEditBlock();
     c.setPosition(int(edit.from));

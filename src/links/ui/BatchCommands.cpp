@@ -135,8 +135,14 @@ void BatchCommands::CopyfilesClick()
 
     if (f.filter.group) {
         const int edited = f.editor.EditedNote;
-        const bool answered = f.notesList().runForGroup(
-            kGroupBatch, [this, &target, withStructure](int note) { writeNote(note, target, withStructure); });
+        // the lines of all notes are collected and the list is written once
+        QStringList lines;
+        const bool answered = f.notesList().runForGroup(kGroupBatch, [this, &target, withStructure, &lines](int note) {
+            QString missing;
+            lines += batchLinesOf(note, target, withStructure, missing);
+            reportMissing(missing);
+        });
+        appendToBatchList(lines);
         if (answered && QFileInfo::exists(batchListFile())) {
             f.notesList().SwitchFilterOff();
             f.notesList().setGroup(false);
@@ -144,26 +150,38 @@ void BatchCommands::CopyfilesClick()
         }
     } else {
         WaitCursor hourglass;
-        writeNote(f.editor.EditedNote, target, withStructure);
+        QString missing;
+        appendToBatchList(batchLinesOf(f.editor.EditedNote, target, withStructure, missing));
+        reportMissing(missing);
     }
 }
 
-void BatchCommands::writeNote(int note, const QString &target, bool withStructure)
+QStringList BatchCommands::batchLinesOf(int note, const QString &target, bool withStructure, QString &missing)
 {
     if (note < 0 || note >= f.stack.count())
-        return;
+        return {};
     const LinkContext context = m_links.context();
     PathFinder finder;
     const NoteBatch batch =
         BatchLinesOfNote(f.stack.NoteLines.at(note), target, withStructure, context.folders, context.markers, finder);
-    if (!batch.lines.isEmpty()) {
-        QString error;
-        if (!AppendBatchLines(batchListFile(), batch.lines, &error))
-            ShowDialog(kError, error);
-        setBatchCount(BatchCountOf(batchListFile()));
-    }
-    if (!batch.missingFile.isEmpty())
-        ShowDialog(kError, FormatMessage(kFileNotFound, batch.missingFile));
+    missing = batch.missingFile;
+    return batch.lines;
+}
+
+void BatchCommands::reportMissing(const QString &missing)
+{
+    if (!missing.isEmpty())
+        ShowDialog(kError, FormatMessage(kFileNotFound, missing));
+}
+
+void BatchCommands::appendToBatchList(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QString error;
+    if (!AppendBatchLines(batchListFile(), lines, &error))
+        ShowDialog(kError, error);
+    setBatchCount(BatchCountOf(batchListFile()));
 }
 
 void BatchCommands::StartBatchClick()

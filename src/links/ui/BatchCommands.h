@@ -41,9 +41,12 @@ protected:
 
 private:
     void setBatchCount(int count);
-    // The lines of one note appended to the batch list; a link to a missing
-    // file ends the note with an error.
-    void writeNote(int note, const QString &target, bool withStructure);
+    // The batch lines of one note; a link to a missing file ends the note
+    // and its path is given back in missing.
+    QStringList batchLinesOf(int note, const QString &target, bool withStructure, QString &missing);
+    void reportMissing(const QString &missing);
+    // The lines appended to the batch list in one write, and the count shown.
+    void appendToBatchList(const QStringList &lines);
 
     Workbench &f;
     LinkCommands &m_links;
