@@ -157,16 +157,20 @@ TEST_F(ViewLayoutTest, mainToolbar_leavesOutExitWhenNarrow)
     // without the minimize button
     TForm1 &f = start(u"[Local]\nstb=0\n"_s);
     ASSERT_FALSE(f.ToolButton87->isVisible());
+    ASSERT_NE(f.ToolButton69, nullptr);
     const struct {
         int width;
         bool exitShown;
-    } cases[] = {{860, true}, {840, false}, {820, false}, {980, true}};
+        bool settingsShown;
+    } cases[] = {{860, true, true}, {840, false, true}, {820, false, false}, {980, true, true}};
     for (const auto &c : cases) {
         f.resize(c.width, f.height());
         settle();
         ASSERT_EQ(f.ToolBar1->width(), c.width);
         EXPECT_EQ(f.ToolButton7->isVisible(), c.exitShown) << c.width;
         EXPECT_EQ(f.ToolButton7Separator->isVisible(), c.exitShown) << c.width;
+        EXPECT_EQ(f.ToolButton69->isVisible(), c.settingsShown) << c.width;
+        EXPECT_EQ(f.ToolButton69Separator->isVisible(), c.settingsShown) << c.width;
     }
 }
 
