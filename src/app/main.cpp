@@ -2,7 +2,9 @@
 #include "app/ui/ShellCommands.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/TForm1.h"
+#include "app/ProgramLanguage.h"
 #include "dialogs/CommandLine.h"
+#include "lists/ProgramFolder.h"
 #include "platform/TerminationSignals.h"
 #include "platform/x11/LinuxPlatform.h"
 
@@ -40,7 +42,7 @@ int main(int argc, char **argv)
     // the window reads the first argument as it stands; "--" only protected
     // a stack name that starts with "-"
     arguments.removeFirst();
-    arguments.removeAll(QStringLiteral("--"));
+    arguments.removeOne(QStringLiteral("--"));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folivo"));
@@ -61,6 +63,8 @@ int main(int argc, char **argv)
         instance.listen();
     }
 
+    // the texts are German before the first window is made
+    const folivo::ProgramLanguage language(folivo::ResolveProgramFolder(), folivo::InstalledTranslationsFolder());
     folivo::LinuxPlatform platform;
     folivo::SystemClock clock;
     folivo::TForm1 form({&platform, &clock, arguments});
