@@ -62,6 +62,15 @@ foreach(program folivo folcopy yomano typomat)
   endif()
 endforeach()
 
+# The manual, the German translation and Debian's files, where the program and
+# the package look for them.
+foreach(file share/folivo/help/Folivo-en.html share/folivo/help/Folivo.html
+             share/folivo/translations/folivo_de.qm share/doc/folivo/copyright share/doc/folivo/changelog.gz)
+  if(NOT EXISTS ${root}/${file})
+    message(SEND_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
 # The installed folivo answers from a terminal without a display.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                         ${root}/bin/folivo --version
