@@ -44,6 +44,14 @@ CommandLineReply ReadCommandLine(QCommandLineParser &parser, const QStringList &
     return reply;
 }
 
+CommandLineReply ReadCommandLineBeforeWindow(int &argc, char **argv, const QString &applicationName,
+                                             QCommandLineParser &parser, int maxPositional)
+{
+    const QCoreApplication textApp(argc, argv);
+    QCoreApplication::setApplicationName(applicationName);
+    return ReadCommandLine(parser, QCoreApplication::arguments(), maxPositional);
+}
+
 int FinishCommandLine(const CommandLineReply &reply)
 {
     if (!reply.standardOutput.isEmpty()) {

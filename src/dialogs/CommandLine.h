@@ -24,6 +24,12 @@ struct CommandLineReply {
 // are refused. Needs the application object for the usage line.
 CommandLineReply ReadCommandLine(QCommandLineParser &parser, const QStringList &arguments, int maxPositional);
 
+// The same before the program makes its window: a window-less application
+// object named applicationName lives for the reading, so that --help, --version
+// and a wrong option are answered from a terminal without a display.
+CommandLineReply ReadCommandLineBeforeWindow(int &argc, char **argv, const QString &applicationName,
+                                             QCommandLineParser &parser, int maxPositional);
+
 // Prints the reply's texts to stdout and stderr and returns its exit code.
 int FinishCommandLine(const CommandLineReply &reply);
 

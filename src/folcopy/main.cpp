@@ -8,14 +8,15 @@
 // The batch copier: works through "Folcopy.fvl" in the program folder.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Folcopy"));
-    QApplication::setApplicationVersion(folivo::SuiteVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Copies, moves or deletes the files of the batch list \"Folcopy.fvl\" that Folivo prepares."));
-    const folivo::CommandLineReply reply = folivo::ReadCommandLine(parser, QApplication::arguments(), 0);
+    const folivo::CommandLineReply reply
+        = folivo::ReadCommandLineBeforeWindow(argc, argv, QStringLiteral("Folcopy"), parser, 0);
     if (reply.finished())
         return folivo::FinishCommandLine(reply);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Folcopy"));
+    QApplication::setApplicationVersion(folivo::SuiteVersion());
     return folivo::folcopy::RunFolcopy(folivo::ResolveProgramFolder());
 }

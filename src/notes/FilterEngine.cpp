@@ -1,5 +1,7 @@
 #include "notes/FilterEngine.h"
 
+#include <QCoreApplication>
+
 #include <numeric>
 
 namespace folivo {
@@ -38,12 +40,13 @@ FilterDisplay DescribeFilter(bool filterOn, bool inverted, FilterPlace place, co
                              const QString &filterText, const QString &datePrefix)
 {
     FilterDisplay d;
-    const QString notes = rowsText + QStringLiteral(" Notes");
+    // the German texts come from the translation when the language file is there
+    const QString notes = rowsText + QLatin1Char(' ') + QCoreApplication::translate("folivo::FilterEngine", "Notes");
     if (!filterOn) {
         d.listHeader = datePrefix + notes;
         return d;
     }
-    const QString inv = QStringLiteral("inverted");
+    const QString inv = QCoreApplication::translate("folivo::FilterEngine", "inverted");
     const QString conditions = QStringLiteral("( ") + filterText + QStringLiteral(" )");
     d.listHeader = datePrefix + notes;
     switch (place) {

@@ -7,17 +7,17 @@ namespace folivo {
 namespace {
 // What each panel shows; also its tooltip, as the status bar's context menu names it.
 const char *const kPanelNames[StatusPanels::PanelCount] = {
-    "Name of the loaded stack",
-    "Number of notes in the stack",
-    "Number of search terms (Global search)",
-    "Number of lines in the note  (*)",
-    "Postion of cursor  (line:pos)",
-    "Insert / Overwrite or Last visits",
-    "Filter active or not",
-    "Number of notes in the filter",
-    "Group active or not",
-    "Number of search terms (Search)",
-    "Path to data or filter conditions",
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Name of the loaded stack"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Number of notes in the stack"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Number of search terms (Global search)"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Number of lines in the note  (*)"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Postion of cursor  (line:pos)"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Insert / Overwrite or Last visits"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Filter active or not"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Number of notes in the filter"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Group active or not"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Number of search terms (Search)"),
+    QT_TRANSLATE_NOOP("folivo::StatusPanels", "Path to data or filter conditions"),
 };
 const int kPanelWidths[StatusPanels::PanelCount] = {120, 70, 30, 50, 70, 40, 45, 60, 45, 30, 0};
 } // namespace
@@ -29,7 +29,7 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     for (int i = 0; i < PanelCount; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i));
-        label->setToolTip(QString::fromLatin1(kPanelNames[i]));
+        label->setToolTip(tr(kPanelNames[i]));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         if (kPanelWidths[i] > 0)

@@ -1,4 +1,5 @@
 #include "workbench/Workbench.h"
+#include "workbench/HelpManual.h"
 
 #include "editor/ui/TTnTRichEditURL.h"
 #include "notes/NotesListModel.h"
@@ -137,16 +138,14 @@ void Workbench::buildRegions()
 
 QString Workbench::helpFile() const
 {
-    const QString base = settings.ProgramFolder + QStringLiteral("Folivo");
-    return QFileInfo::exists(base + QStringLiteral(".DE")) ? base + QStringLiteral(".html")
-                                                           : base + QStringLiteral("-en.html");
+    return FindHelpFile(settings.ProgramFolder, InstalledHelpFolder(), settings.German);
 }
 
 void Workbench::showHelp(int topic)
 {
     const QString file = helpFile();
-    if (QFileInfo::exists(file))
-        platform().openWithDefaultHandler(file + QLatin1Char('#') + QString::number(topic));
+    if (!file.isEmpty())
+        platform().openWithDefaultHandler(HelpAddress(file, topic));
 }
 
 QKeySequence Workbench::helpKey() const

@@ -62,9 +62,10 @@ public:
     Clock &clock() const { return *m_services.clock; }
     const QStringList &arguments() const { return m_services.arguments; }
 
-    // The help file (HTML beside the settings; German when the language file is there).
+    // The manual (HTML; German when the language file is there): the program
+    // folder's own, else the installed one; empty when there is none.
     QString helpFile() const;
-    // Opens the help file at a topic; nothing when the file is missing.
+    // Opens the manual at the topic's anchor; nothing when there is no manual.
     void showHelp(int topic);
     // The key of "Help", which every window of the program takes as its help key.
     QKeySequence helpKey() const;

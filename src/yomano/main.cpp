@@ -9,14 +9,15 @@
 // (only --help and --version).
 int main(int argc, char **argv)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the Hebrew date of the day chosen in a month calendar."));
+    const folivo::CommandLineReply reply
+        = folivo::ReadCommandLineBeforeWindow(argc, argv, QStringLiteral("Yomano"), parser, 0);
+    if (reply.finished())
+        return folivo::FinishCommandLine(reply);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yomano"));
     QApplication::setApplicationVersion(folivo::SuiteVersion());
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows the Hebrew date of the day chosen in a month calendar."));
-    const folivo::CommandLineReply reply = folivo::ReadCommandLine(parser, QApplication::arguments(), 0);
-    if (reply.finished())
-        return folivo::FinishCommandLine(reply);
     folivo::yomano::TForm1 window(QDate::currentDate());
     window.show();
     return app.exec();

@@ -15,6 +15,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include <csignal>
 
 using namespace folivo;
@@ -276,7 +278,7 @@ TEST_F(ShellTest, helpOpensTheHtmlFileAtTheTopicOfTheFocus)
     f.VST1->setFocus();
     f.trigger(QStringLiteral("miHilfe"));
     ASSERT_EQ(h.platform.opened.size(), 1);
-    EXPECT_EQ(h.platform.opened[0], h.home() + QStringLiteral("Folivo-en.html#8"));
+    EXPECT_EQ(h.platform.opened[0], QUrl::fromLocalFile(h.home()).toString() + QStringLiteral("Folivo-en.html#notes-list"));
 }
 
 TEST_F(ShellTest, helpIsDisabledWithoutHelpFile)

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 using namespace folivo;
 using namespace folivo::test;
 
@@ -338,7 +340,8 @@ TEST_F(VisitsTest, lastVisitsWindow_choosesDeletesAndKeepsItsSize)
     ASSERT_TRUE(f.trigger(QStringLiteral("miVisits")));
     EXPECT_EQ(title, QStringLiteral("Last visits"));
     EXPECT_EQ(rows, (QStringList{QStringLiteral("b1"), QStringLiteral("a2"), QStringLiteral("h1")}));
-    EXPECT_EQ(h.platform.opened, QStringList{h.home() + QStringLiteral("Folivo-en.html#7")});
+    EXPECT_EQ(h.platform.opened,
+              QStringList{QUrl::fromLocalFile(h.home()).toString() + QStringLiteral("Folivo-en.html#search")});
     EXPECT_EQ(h.dialogs.texts(), (QStringList{QStringLiteral("Delete entry ?"),
                                               QStringLiteral("Width of this window ?\r\n\r\nin pixel")}));
     EXPECT_EQ(h.dialogs.shown.at(0).defaultText, QStringLiteral("2"));

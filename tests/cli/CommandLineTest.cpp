@@ -1,5 +1,5 @@
-// --help, --version and wrong options of folcopy, yomano and typomat, run as
-// separate processes with their real output and exit codes.
+// --help, --version and wrong options of folivo, folcopy, yomano and typomat,
+// run as separate processes with their real output and exit codes.
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,16 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const QString &program, const QStringList &arguments)
+Outcome run(const QString &program, const QStringList &arguments, bool withPlatform = true)
 {
     QProcess process;
     const QTemporaryDir runtimeFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (withPlatform)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     // Without a display typomat stops before it types anything.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -43,6 +46,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
+    {FOLIVO_PROGRAM, "Folivo"},
     {FOLCOPY_PROGRAM, "Folcopy"},
     {YOMANO_PROGRAM, "Yomano"},
     {TYPOMAT_PROGRAM, "Typomat"},
@@ -93,9 +97,39 @@ TEST(CommandLine, UnknownOptionSaysWhichAndShowsTheUsageWithCode2)
     }
 }
 
+TEST(CommandLine, FolivoHelpListsItsOwnOptions)
+{
+    const Outcome r = run(QStringLiteral(FOLIVO_PROGRAM), {QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char *text : {"-mul", "-min", "[stack.fvs]"})
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(text))) << text << "\n" << r.out.toStdString();
+}
+
+// From a terminal without a display: the answer comes before any window.
+TEST(CommandLine, AnswersWithoutADisplay)
+{
+    for (const Program &p : kPrograms) {
+        SCOPED_TRACE(p.name);
+        const Outcome version = run(QString::fromUtf8(p.path), {QStringLiteral("--version")}, false);
+        EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+        EXPECT_EQ(version.out, QString::fromUtf8(p.name) + QStringLiteral(" " FOLIVO_VERSION "\n"));
+        const Outcome bogus = run(QString::fromUtf8(p.path), {QStringLiteral("-x")}, false);
+        EXPECT_EQ(bogus.exitCode, 2) << bogus.err.toStdString();
+        EXPECT_TRUE(bogus.err.contains(QStringLiteral("Usage: "))) << bogus.err.toStdString();
+    }
+}
+
+TEST(CommandLine, FolivoTakesOneStackAtMost)
+{
+    const Outcome r = run(QStringLiteral(FOLIVO_PROGRAM), {QStringLiteral("a.fvs"), QStringLiteral("b.fvs")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Too many arguments"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Usage: "))) << r.err.toStdString();
+}
+
 TEST(CommandLine, WindowProgramsRefuseArguments)
 {
-    for (const Program &p : {kPrograms[0], kPrograms[1]}) {
+    for (const Program &p : {kPrograms[1], kPrograms[2]}) {
         SCOPED_TRACE(p.name);
         const Outcome r = run(QString::fromUtf8(p.path), {QStringLiteral("stray")});
         EXPECT_EQ(r.exitCode, 2);

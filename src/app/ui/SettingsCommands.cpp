@@ -1,4 +1,5 @@
 #include "app/ui/SettingsCommands.h"
+#include "app/ProgramLanguage.h"
 
 #include "hotkeys/ui/HotkeysCommands.h"
 
@@ -253,9 +254,7 @@ void SettingsCommands::applySections(int part)
 
 void SettingsCommands::detectLanguage()
 {
-    Settings &s = f.settings;
-    const QString language = QLocale::system().name().left(2).toUpper();
-    s.German = !language.isEmpty() && QFileInfo::exists(s.ProgramFolder + u"Folivo."_s + language);
+    f.settings.German = LanguageFilePresent(f.settings.ProgramFolder);
 }
 
 void SettingsCommands::loadGlobal()

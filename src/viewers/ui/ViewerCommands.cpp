@@ -59,7 +59,7 @@ void ViewerCommands::registerCommands()
                      tr("Bring every open viewer to the front"), 0},
             [this] { StaggerviewersClick(); })
         ->setEnabled(false);
-    t.addIn(f.VST1, {u"CloseVievers"_s, kCloseAllViewers, QKeySequence(Qt::CTRL | Qt::Key_X), kCloseAllViewers, 0},
+    t.addIn(f.VST1, {u"CloseVievers"_s, tr("Close all viewers"), QKeySequence(Qt::CTRL | Qt::Key_X), tr("Close all viewers"), 0},
             [this] { CloseVieversClick(); })
         ->setEnabled(false);
     t.addIn(f.VST1, {u"dummy1"_s, tr("Current viewer"), QKeySequence(Qt::Key_Backspace), tr("Activate the current viewer"), 0},
