@@ -8,6 +8,7 @@
 #include "platform/x11/LinuxPlatform.h"
 #include "platform/x11/X11Session.h"
 #include "support/MainWindowHarness.h"
+#include "support/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -33,42 +34,19 @@ const char *const kHelperText = "FOLIVO_HOTKEYS_HELPER_TEXT";
 const char *const kHelperTitle = "FOLIVO_HOTKEYS_HELPER_TITLE";
 const char *const kHelperAddress = "FOLIVO_HOTKEYS_HELPER_ADDRESS";
 
-bool windowManagerRuns(Display *display)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &after, &data)
-                           == Success
-                       && data && count == 1;
-    if (data)
-        XFree(data);
-    return found;
-}
-
 class RealHotkeysTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr) << "no X display";
-        windowManager = new QProcess;
-        windowManager->start(u"openbox"_s, {u"--sm-disable"_s});
-        ASSERT_TRUE(windowManager->waitForStarted()) << "openbox could not be started";
-        ASSERT_TRUE(QTest::qWaitFor([] { return windowManagerRuns(display); }, kPatience));
+        windowManager = new WindowManager(display);
+        ASSERT_TRUE(windowManager->ready()) << "openbox could not be started or manages no windows";
     }
     static void TearDownTestSuite()
     {
-        if (windowManager) {
-            windowManager->terminate();
-            windowManager->waitForFinished();
-            delete windowManager;
-            windowManager = nullptr;
-        }
+        delete windowManager;
+        windowManager = nullptr;
         if (display)
             XCloseDisplay(display);
         display = nullptr;
@@ -143,7 +121,7 @@ protected:
     }
 
     static inline Display *display = nullptr;
-    static inline QProcess *windowManager = nullptr;
+    static inline WindowManager *windowManager = nullptr;
     LinuxPlatform platform;
     std::unique_ptr<X11Session> keys;
     TempFolder folder;

@@ -4,6 +4,7 @@
 // whose title names "holiday video.mp4".
 #include "platform/x11/LinuxPlatform.h"
 #include "support/MainWindowHarness.h"
+#include "support/WindowManager.h"
 #include "viewers/ui/SyncCommands.h"
 
 #include <QAction>
@@ -26,68 +27,19 @@ const QString kDel = QString(QChar(0x7F));
 // Only a bound for a broken run; nothing here is timed.
 constexpr int kPatience = 60000;
 
-bool windowManagerRuns(Display *display)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &after, &data)
-                           == Success
-                       && data && count == 1;
-    if (data)
-        XFree(data);
-    return found;
-}
-
 class RealWindowSyncTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr) << "no X display";
-        windowManager = new QProcess;
-        windowManager->start(u"openbox"_s, {u"--sm-disable"_s});
-        ASSERT_TRUE(windowManager->waitForStarted()) << "openbox could not be started";
-        ASSERT_TRUE(QTest::qWaitFor([] { return windowManagerRuns(display); }, kPatience));
-        ASSERT_TRUE(windowManagerTakesNewWindows()) << "openbox does not manage new windows";
-    }
-    // The window manager announces itself a moment before it manages windows,
-    // and a window mapped in between is never managed: map small windows until
-    // one shows in its list.
-    static bool windowManagerTakesNewWindows()
-    {
-        LinuxPlatform platform;
-        for (int attempt = 0; attempt < 30; ++attempt) {
-            const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
-            XStoreName(display, probe, "probe");
-            XMapWindow(display, probe);
-            XFlush(display);
-            const bool managed = QTest::qWaitFor(
-                [&] {
-                    const QList<TopLevelWindow> windows = platform.topLevelWindows();
-                    return std::any_of(windows.begin(), windows.end(),
-                                       [&](const TopLevelWindow &w) { return w.id == quint64(probe); });
-                },
-                2000);
-            XDestroyWindow(display, probe);
-            XFlush(display);
-            if (managed)
-                return true;
-        }
-        return false;
+        windowManager = new WindowManager(display);
+        ASSERT_TRUE(windowManager->ready()) << "openbox could not be started or manages no windows";
     }
     static void TearDownTestSuite()
     {
-        if (windowManager) {
-            windowManager->terminate();
-            windowManager->waitForFinished();
-            delete windowManager;
-            windowManager = nullptr;
-        }
+        delete windowManager;
+        windowManager = nullptr;
         if (display)
             XCloseDisplay(display);
         display = nullptr;
@@ -101,7 +53,7 @@ protected:
         return false;
     }
     static inline Display *display = nullptr;
-    static inline QProcess *windowManager = nullptr;
+    static inline WindowManager *windowManager = nullptr;
 };
 
 } // namespace

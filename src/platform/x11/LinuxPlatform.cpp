@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/x11/X11ErrorTrap.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,39 +25,6 @@
 namespace folivo {
 
 namespace {
-
-// Errors of one request sequence (a window that vanished between the list and
-// the title) are counted instead of ending the program.
-int gX11Errors = 0;
-int countX11Error(Display *, XErrorEvent *)
-{
-    ++gX11Errors;
-    return 0;
-}
-
-class X11ErrorTrap final {
-public:
-    explicit X11ErrorTrap(Display *display) : m_display(display)
-    {
-        XSync(m_display, False);
-        gX11Errors = 0;
-        m_previous = XSetErrorHandler(countX11Error);
-    }
-    ~X11ErrorTrap()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_previous);
-    }
-    bool failed()
-    {
-        XSync(m_display, False);
-        return gX11Errors != 0;
-    }
-
-private:
-    Display *m_display;
-    int (*m_previous)(Display *, XErrorEvent *) = nullptr;
-};
 
 // A title is read up to this many bytes; a longer one is cut.
 constexpr long kTitleBytes = 64 * 1024;

@@ -1,5 +1,7 @@
 #include "platform/x11/X11Session.h"
 
+#include "platform/x11/X11ErrorTrap.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,35 +14,6 @@
 namespace folivo {
 
 namespace {
-
-// Errors of one request sequence (a vanished window, a window that cannot take
-// the focus) are collected instead of ending the program.
-int gErrors = 0;
-int countError(Display *, XErrorEvent *)
-{
-    ++gErrors;
-    return 0;
-}
-
-class ErrorTrap final {
-public:
-    explicit ErrorTrap(Display *display) : m_display(display)
-    {
-        XSync(m_display, False);
-        gErrors = 0;
-        m_previous = XSetErrorHandler(countError);
-    }
-    ~ErrorTrap() { XSetErrorHandler(m_previous); }
-    bool failed()
-    {
-        XSync(m_display, False);
-        return gErrors != 0;
-    }
-
-private:
-    Display *m_display;
-    int (*m_previous)(Display *, XErrorEvent *) = nullptr;
-};
 
 KeySym keysymForCharacter(char32_t c)
 {
@@ -308,7 +281,7 @@ void X11Session::toggleNumLock()
 
 QList<TopLevelWindow> X11Session::topLevelWindows()
 {
-    ErrorTrap trap(d->display);
+    X11ErrorTrap trap(d->display);
     QList<Window> windows;
     if (d->readWindowList(d->atom("_NET_CLIENT_LIST_STACKING"), windows)) {
         std::reverse(windows.begin(), windows.end());
@@ -340,7 +313,7 @@ QList<TopLevelWindow> X11Session::topLevelWindows()
 
 bool X11Session::activateWindow(quint64 id)
 {
-    ErrorTrap trap(d->display);
+    X11ErrorTrap trap(d->display);
     const Window window = Window(id);
     if (d->hasWindowManager()) {
         XEvent event{};
