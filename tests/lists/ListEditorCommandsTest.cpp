@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace folivo;
@@ -237,7 +238,7 @@ TEST_F(ListEditorCommandsTest, windowSize_storedAndUsedAgain_helpOpensItsTopic)
         QTest::keyClick(w.textArea(), Qt::Key_Escape);
     });
     EXPECT_EQ(first, QSize(680, 512));
-    EXPECT_EQ(h.platform.opened, QStringList{h.home() + QStringLiteral("Folivo-en.html#12")});
+    EXPECT_EQ(h.platform.opened, QStringList{QUrl::fromLocalFile(h.home()).toString() + QStringLiteral("Folivo-en.html#list-editor")});
     EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("edw")), 760);
     EXPECT_EQ(f.settings.number(QStringLiteral("Window"), QStringLiteral("edh")), 512);
     int width = 0;

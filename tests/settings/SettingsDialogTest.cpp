@@ -24,6 +24,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QUrl>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST_F(SettingsDialogTest, helpKeyAndHelpButton_openTheHelpAtTopic4)
         EXPECT_TRUE(d.isVisible());
         d.reject();
     }));
-    const QString topic = h.home() + u"Folivo-en.html#4"_s;
+    const QString topic = QUrl::fromLocalFile(h.home()).toString() + u"Folivo-en.html#settings"_s;
     EXPECT_EQ(h.platform.opened, (QStringList{topic, topic}));
 }
 
@@ -251,9 +252,14 @@ TEST_F(SettingsDialogTest, escChangesNothing_andHotkeysAreSuspendedWhileOpen)
     QSignalSpy suspended(&f, &Workbench::globalHotkeysSuspended);
     QSignalSpy resumed(&f, &Workbench::globalHotkeysResumed);
     QSignalSpy applied(&f, &Workbench::settingsApplied);
+    // the global hotkeys are let go while the dialog is open, so that its hotkey
+    // fields get the keys, and are grabbed again when it closes
+    const auto grabbedBefore = h.platform.grabbed;
+    ASSERT_FALSE(grabbedBefore.isEmpty());
     ASSERT_TRUE(openSettings([&](TForm4 &d) {
         EXPECT_EQ(suspended.count(), 1);
         EXPECT_EQ(resumed.count(), 0);
+        EXPECT_TRUE(h.platform.grabbed.isEmpty());
         auto *del = d.findChild<QLineEdit *>(u"del"_s);
         del->setText(u"999"_s);
         d.findChild<QCheckBox *>(u"asc"_s)->setChecked(true);
@@ -266,6 +272,7 @@ TEST_F(SettingsDialogTest, escChangesNothing_andHotkeysAreSuspendedWhileOpen)
     EXPECT_EQ(f.settings.text(u"Basic"_s, u"Last"_s), u"0"_s);
     EXPECT_EQ(resumed.count(), 1);
     EXPECT_EQ(applied.count(), 0);
+    EXPECT_EQ(h.platform.grabbed, grabbedBefore);
 }
 
 TEST_F(SettingsDialogTest, startWithEmptied_nextStartOpensTheLastUsedStack)
