@@ -392,6 +392,68 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
     </message>
 </context>
 <context>
+    <name>folivo::HotkeyEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>folivo::HotkeysCommands</name>
+    <message>
+        <source>Hotkeys</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Shortcuts of the commands</source>
+        <translation>Tastenkürzel der Befehle</translation>
+    </message>
+    <message>
+        <source>Hotkeys to a &amp;note</source>
+        <translation>Tastenkürzel als &amp;Notiz</translation>
+    </message>
+    <message>
+        <source>The shortcuts of all commands as a new note</source>
+        <translation>Die Tastenkürzel aller Befehle als neue Notiz</translation>
+    </message>
+    <message>
+        <source>Global hotkeys not available (held by another program or unknown): %1</source>
+        <translation>Globale Tastenkürzel nicht verfügbar (von einem anderen Programm belegt oder unbekannt): %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Editor (Popup)</source>
+        <translation>Editor (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Notes list (Popup)</source>
+        <translation>Notizenliste (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Global search list (Popup)</source>
+        <translation>Liste der globalen Suche (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Stacks list (Popup)</source>
+        <translation>Stapelliste (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Tags list (Popup)</source>
+        <translation>Tagliste (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Search (Popup)</source>
+        <translation>Suche (Kontextmenü)</translation>
+    </message>
+    <message>
+        <source>Global search (Popup)</source>
+        <translation>Globale Suche (Kontextmenü)</translation>
+    </message>
+</context>
+<context>
     <name>folivo::KeyDialog</name>
     <message>
         <source>alphanumeric</source>
@@ -858,6 +920,13 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
     </message>
 </context>
 <context>
+    <name>folivo::SettingsDialogCommands</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>folivo::ShellCommands</name>
     <message>
         <source>E&amp;xit</source>
@@ -1126,10 +1195,6 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
         <translation>Das verknüpfte Bild oder die Mediendatei jeder gezeigten Notiz an das Betrachterprogramm geben</translation>
     </message>
     <message>
-        <source>Synchronize file link: off</source>
-        <translation>Dateiverknüpfung synchronisieren: aus</translation>
-    </message>
-    <message>
         <source>Synchronize file link: waiting for a file of the notes</source>
         <translation>Dateiverknüpfung synchronisieren: wartet auf eine Datei der Notizen</translation>
     </message>
@@ -1140,10 +1205,6 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
     <message>
         <source>Synchronize viewer: on</source>
         <translation>Betrachter synchronisieren: an</translation>
-    </message>
-    <message>
-        <source>Synchronize viewer: off</source>
-        <translation>Betrachter synchronisieren: aus</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1322,29 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
     </message>
 </context>
 <context>
+    <name>folivo::TForm10</name>
+    <message>
+        <source>Hotkeys</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>folivo::TForm11</name>
     <message>
         <source>Compare and set filter ?</source>
@@ -1366,6 +1450,493 @@ OK für &quot;Backup/Extra&quot; / einen anderen wählen / einen neuen anlegen .
     <message>
         <source>Division by zero !</source>
         <translation>Division durch null !</translation>
+    </message>
+</context>
+<context>
+    <name>folivo::TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Lokal</translation>
+    </message>
+    <message>
+        <source>&amp;Environment</source>
+        <translation>&amp;Umgebung</translation>
+    </message>
+    <message>
+        <source>&amp;Global</source>
+        <translation>&amp;Global</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click on the pattern for default settings !</source>
+        <translation>Klick auf das Muster stellt die Standardwerte her !</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Hotkeys for Clip import with the first and second template:</source>
+        <translation>Tastenkürzel für den Clip-Import mit der ersten und zweiten Vorlage:</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>Import cl./se. delay (ms):</source>
+        <translation>Verzögerung Import Zw./Ausw. (ms):</translation>
+    </message>
+    <message>
+        <source>Synchr.view. delay (ms):</source>
+        <translation>Verzögerung Synchr. Betrachter (ms):</translation>
+    </message>
+    <message>
+        <source>Temp. list / editor   (pix.):</source>
+        <translation>Temp. Liste / Editor   (Pixel):</translation>
+    </message>
+    <message>
+        <source>Hotkeys for Search import:</source>
+        <translation>Tastenkürzel für den Suchimport:</translation>
+    </message>
+    <message>
+        <source>Global:</source>
+        <translation>Global:</translation>
+    </message>
+    <message>
+        <source>(AND)</source>
+        <translation>(UND)</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+    <message>
+        <source>Auto reduction of search term (F4)</source>
+        <translation>Suchbegriff automatisch kürzen (F4)</translation>
+    </message>
+    <message>
+        <source>Auto reduction of sync file links</source>
+        <translation>Synchronisierte Dateiverknüpfungen automatisch kürzen</translation>
+    </message>
+    <message>
+        <source>Classical spell check dialogs</source>
+        <translation>Klassische Dialoge der Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>ESC to exit/minimize  (notes-list)</source>
+        <translation>ESC beendet/minimiert  (Notizenliste)</translation>
+    </message>
+    <message>
+        <source>Auto indent</source>
+        <translation>Automatisch einrücken</translation>
+    </message>
+    <message>
+        <source>Save always positions + sizes</source>
+        <translation>Positionen + Größen immer speichern</translation>
+    </message>
+    <message>
+        <source>Temporary filters</source>
+        <translation>Temporäre Filter</translation>
+    </message>
+    <message>
+        <source>Temporary links</source>
+        <translation>Temporäre Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Show button to minimize</source>
+        <translation>Schaltfläche zum Minimieren zeigen</translation>
+    </message>
+    <message>
+        <source>Start minimized  (needs hotkey)</source>
+        <translation>Minimiert starten  (braucht Tastenkürzel)</translation>
+    </message>
+    <message>
+        <source>Auto correction after editing</source>
+        <translation>Autokorrektur nach dem Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Auto spell check after editing</source>
+        <translation>Rechtschreibprüfung nach dem Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Update date after editing</source>
+        <translation>Datum nach dem Bearbeiten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Read only / synchronize file link</source>
+        <translation>Schreibgeschützt / Dateiverknüpfung synchronisieren</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Vievers (staggered):</source>
+        <translation>Betrachter (gestaffelt):</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Heigth</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Left sidebar (stacks)</source>
+        <translation>Linke Seitenleiste (Stapel)</translation>
+    </message>
+    <message>
+        <source>Right sidebar (tags)</source>
+        <translation>Rechte Seitenleiste (Tags)</translation>
+    </message>
+    <message>
+        <source>Hotkey:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Dropdown:</source>
+        <translation>Aufklappliste:</translation>
+    </message>
+    <message>
+        <source>F3/F4</source>
+        <translation>F3/F4</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>File manager</source>
+        <translation>Dateimanager</translation>
+    </message>
+    <message>
+        <source>File manager:</source>
+        <translation>Dateimanager:</translation>
+    </message>
+    <message>
+        <source>Browser: </source>
+        <translation>Browser: </translation>
+    </message>
+    <message>
+        <source>Browser (another then the default)</source>
+        <translation>Browser (ein anderer als der Standard)</translation>
+    </message>
+    <message>
+        <source>e-Mail program:</source>
+        <translation>E-Mail-Programm:</translation>
+    </message>
+    <message>
+        <source>e-Mail (another then the default)</source>
+        <translation>E-Mail (ein anderes als der Standard)</translation>
+    </message>
+    <message>
+        <source>Media (instead of copying with Alt+Click)</source>
+        <translation>Medien (statt Kopieren mit Alt+Klick)</translation>
+    </message>
+    <message>
+        <source>(Alt+Click)</source>
+        <translation>(Alt+Klick)</translation>
+    </message>
+    <message>
+        <source>Link (file):</source>
+        <translation>Verknüpfung (Datei):</translation>
+    </message>
+    <message>
+        <source>Sync. viewer:</source>
+        <translation>Synchr. Betrachter:</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>Par:</source>
+        <translation>Par.:</translation>
+    </message>
+    <message>
+        <source>Extensions:</source>
+        <translation>Endungen:</translation>
+    </message>
+    <message>
+        <source>Sync. with (case sensitive !):</source>
+        <translation>Synchr. mit (Groß-/Kleinschreibung beachten !):</translation>
+    </message>
+    <message>
+        <source>Online search %1:</source>
+        <translation>Online-Suche %1:</translation>
+    </message>
+    <message>
+        <source>Clip import browser (title / part):</source>
+        <translation>Clip-Import Browser (Titel / Teil):</translation>
+    </message>
+    <message>
+        <source>Number search - ignore characters around numbers:</source>
+        <translation>Zahlensuche - Zeichen um Zahlen ignorieren:</translation>
+    </message>
+    <message>
+        <source>@ Menus:</source>
+        <translation>@ Menüs:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>F:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>M:</translation>
+    </message>
+    <message>
+        <source>U:</source>
+        <translation>U:</translation>
+    </message>
+    <message>
+        <source>@ Last visits</source>
+        <translation>@ Zuletzt besucht</translation>
+    </message>
+    <message>
+        <source>@ Search history</source>
+        <translation>@ Suchverlauf</translation>
+    </message>
+    <message>
+        <source>@ Filter history</source>
+        <translation>@ Filterverlauf</translation>
+    </message>
+    <message>
+        <source>@ Clipboard (int.)</source>
+        <translation>@ Zwischenablage (int.)</translation>
+    </message>
+    <message>
+        <source>@ Picker</source>
+        <translation>@ Auswahl</translation>
+    </message>
+    <message>
+        <source>or empty for the last used stack !</source>
+        <translation>oder leer für den zuletzt benutzten Stapel !</translation>
+    </message>
+    <message>
+        <source>Start with:</source>
+        <translation>Starten mit:</translation>
+    </message>
+    <message>
+        <source>Alarm at startup</source>
+        <translation>Alarm beim Start</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Einmal am Tag</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Global 1 x day</source>
+        <translation>Global 1 x am Tag</translation>
+    </message>
+    <message>
+        <source>Global always</source>
+        <translation>Global immer</translation>
+    </message>
+    <message>
+        <source>Warning:   Just be very careful to change these parameters - maybe all existing notes in all stacks, templates, links, filters etc. also needs to be changed:</source>
+        <translation>Achtung:   Diese Werte nur sehr vorsichtig ändern - vielleicht müssen dann auch alle vorhandenen Notizen in allen Stapeln, Vorlagen, Verknüpfungen, Filter usw. geändert werden:</translation>
+    </message>
+    <message>
+        <source>Format of date:</source>
+        <translation>Datumsformat:</translation>
+    </message>
+    <message>
+        <source>Format of time:</source>
+        <translation>Zeitformat:</translation>
+    </message>
+    <message>
+        <source>Counter (global):</source>
+        <translation>Zähler (global):</translation>
+    </message>
+    <message>
+        <source>Link ID first priority:</source>
+        <translation>Verknüpfungs-ID erste Priorität:</translation>
+    </message>
+    <message>
+        <source>Link ID second priority:</source>
+        <translation>Verknüpfungs-ID zweite Priorität:</translation>
+    </message>
+    <message>
+        <source>Alarm symbol:</source>
+        <translation>Alarmsymbol:</translation>
+    </message>
+    <message>
+        <source>Update date symbol:</source>
+        <translation>Symbol für Datumsaktualisierung:</translation>
+    </message>
+    <message>
+        <source>Update file date:</source>
+        <translation>Dateidatum aktualisieren:</translation>
+    </message>
+    <message>
+        <source>Update file size:</source>
+        <translation>Dateigröße aktualisieren:</translation>
+    </message>
+    <message>
+        <source>Networking</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Only temp. stacks</source>
+        <translation>Nur temp. Stapel</translation>
+    </message>
+    <message>
+        <source>All stacks</source>
+        <translation>Alle Stapel</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Words before hyperlink:</source>
+        <translation>Wörter vor dem Hyperlink:</translation>
+    </message>
+    <message>
+        <source>Field symbol:</source>
+        <translation>Feldsymbol:</translation>
+    </message>
+    <message>
+        <source>Tag symbol:</source>
+        <translation>Tagsymbol:</translation>
+    </message>
+    <message>
+        <source>Bookmark symbol:</source>
+        <translation>Lesezeichensymbol:</translation>
+    </message>
+    <message>
+        <source>Bookmark tag:</source>
+        <translation>Lesezeichen-Tag:</translation>
+    </message>
+    <message>
+        <source>Link delimiter:</source>
+        <translation>Trennzeichen Verknüpfung:</translation>
+    </message>
+    <message>
+        <source>Space in links:</source>
+        <translation>Leerzeichen in Verknüpfungen:</translation>
+    </message>
+    <message>
+        <source>Separator (1st char.):</source>
+        <translation>Trennlinie (1. Zeichen):</translation>
+    </message>
+    <message>
+        <source>Note delimiter:</source>
+        <translation>Trennzeichen Notiz:</translation>
+    </message>
+    <message>
+        <source>File delimiter:</source>
+        <translation>Trennzeichen Datei:</translation>
+    </message>
+    <message>
+        <source>min. ID length:</source>
+        <translation>min. ID-Länge:</translation>
+    </message>
+    <message>
+        <source>max. Title link length:</source>
+        <translation>max. Länge Titelverknüpfung:</translation>
+    </message>
+    <message>
+        <source>max. Headline length:</source>
+        <translation>max. Länge Überschrift:</translation>
+    </message>
+    <message>
+        <source>@ Path for data:</source>
+        <translation>@ Pfad für Daten:</translation>
+    </message>
+    <message>
+        <source>Path for external files:</source>
+        <translation>Pfad für externe Dateien:</translation>
+    </message>
+    <message>
+        <source>Path for temp data:</source>
+        <translation>Pfad für temporäre Daten:</translation>
+    </message>
+    <message>
+        <source>Search folder</source>
+        <translation>Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Which directory ?</source>
+        <translation>Welcher Ordner ?</translation>
+    </message>
+    <message>
+        <source>All files (*)|*|Programs (*.sh *.AppImage)|*.sh;*.AppImage</source>
+        <translation>Alle Dateien (*)|*|Programme (*.sh *.AppImage)|*.sh;*.AppImage</translation>
+    </message>
+    <message>
+        <source>Date format is incorrect !</source>
+        <translation>Das Datumsformat ist falsch !</translation>
     </message>
 </context>
 <context>
