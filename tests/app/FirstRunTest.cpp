@@ -159,8 +159,8 @@ private:
 // reached the event loop.
 class SignalAtFirstRunQuestion final : public DialogProvider {
 public:
-    SignalAtFirstRunQuestion(ScriptedDialogs &scripted, TerminationSignals &signals, int signalNumber)
-        : m_scripted(scripted), m_signals(signals), m_signalNumber(signalNumber)
+    SignalAtFirstRunQuestion(ScriptedDialogs &scripted, TerminationSignals &termination, int signalNumber)
+        : m_scripted(scripted), m_signals(termination), m_signalNumber(signalNumber)
     {
         SetDialogProvider(this);
     }
@@ -200,14 +200,14 @@ TEST(FirstRunTest, terminationSignalAtTheFirstRunQuestion_endsWithoutCreatingAny
         SCOPED_TRACE(signalNumber);
         WorkingFolder workingFolder;
         MainWindowHarness h;
-        TerminationSignals signals;
-        ASSERT_TRUE(signals.isActive());
-        QObject::connect(&signals, &TerminationSignals::terminationRequested, [&h] {
+        TerminationSignals termination;
+        ASSERT_TRUE(termination.isActive());
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, [&h] {
             if (h.form)
                 h.form->shellCommands->endOnRequest();
         });
         {
-            SignalAtFirstRunQuestion provider(h.dialogs, signals, signalNumber);
+            SignalAtFirstRunQuestion provider(h.dialogs, termination, signalNumber);
             h.dialogs.answer(QStringLiteral("0")); // the question closed as with Esc
             TForm1 &f = h.start();
             EXPECT_EQ(h.dialogs.texts(), QStringList{QStringLiteral("Creating a shortcut on the desktop ?")});
