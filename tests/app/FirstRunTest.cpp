@@ -3,15 +3,21 @@
 // backup, and what the end writes.
 #include "app/FirstRun.h"
 #include "app/ui/SettingsCommands.h"
+#include "app/ui/ShellCommands.h"
+#include "platform/TerminationSignals.h"
 #include "store/ui/StacksListCommands.h"
 #include "store/StackFile.h"
 #include "support/MainWindowHarness.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace folivo;
 using namespace folivo::test;
@@ -120,4 +126,148 @@ TEST(FirstRunTest, dataFolderWithStacksButNoList_rebuildsFromFiles)
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Home||3"), QStringLiteral("Work||1")}));
     EXPECT_FALSE(QFileInfo::exists(h.data() + QStringLiteral("Books.fvs")));
     EXPECT_EQ(f.settings.text(QStringLiteral("Global"), QStringLiteral("bmt")), QString());
+}
+
+namespace {
+
+// The files and folders below a folder, relative to it.
+QStringList contentOf(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// The working folder of the test process for as long as it lives.
+class WorkingFolder {
+public:
+    WorkingFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_folder.path()); }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+    QString path() const { return m_folder.path(); }
+
+private:
+    TempFolder m_folder;
+    QString m_previous;
+};
+
+// The scripted answers, with a termination signal sent to this process while
+// the first-run question is open; the question returns once the signal has
+// reached the event loop.
+class SignalAtFirstRunQuestion final : public DialogProvider {
+public:
+    SignalAtFirstRunQuestion(ScriptedDialogs &scripted, TerminationSignals &termination, int signalNumber)
+        : m_scripted(scripted), m_signals(termination), m_signalNumber(signalNumber)
+    {
+        SetDialogProvider(this);
+    }
+    ~SignalAtFirstRunQuestion() override { SetDialogProvider(&m_scripted); }
+
+    QString showDialog(int kind, const QString &text, const QString &defaultText) override
+    {
+        if (text == QStringLiteral("Creating a shortcut on the desktop ?")) {
+            QSignalSpy delivered(&m_signals, &TerminationSignals::terminationRequested);
+            ::raise(m_signalNumber);
+            EXPECT_TRUE(delivered.wait(30000));
+        }
+        return m_scripted.showDialog(kind, text, defaultText);
+    }
+    void closeWaitBox() override { m_scripted.closeWaitBox(); }
+    QString openFileName(const FileChoice &choice) override { return m_scripted.openFileName(choice); }
+    QString saveFileName(const FileChoice &choice) override { return m_scripted.saveFileName(choice); }
+    QString folderName(const QString &title, const QString &initialFolder, const QString &headline) override
+    {
+        return m_scripted.folderName(title, initialFolder, headline);
+    }
+
+private:
+    ScriptedDialogs &m_scripted;
+    TerminationSignals &m_signals;
+    int m_signalNumber;
+};
+
+} // namespace
+
+// Ended while the first-run question is open (as a logout or `kill` would),
+// the program closes the question, writes nothing anywhere and ends; the next
+// start is a first run again. The working folder never gets a file.
+TEST(FirstRunTest, terminationSignalAtTheFirstRunQuestion_endsWithoutCreatingAnything)
+{
+    for (const int signalNumber : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        WorkingFolder workingFolder;
+        MainWindowHarness h;
+        TerminationSignals termination;
+        ASSERT_TRUE(termination.isActive());
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, [&h] {
+            if (h.form)
+                h.form->shellCommands->endOnRequest();
+        });
+        {
+            SignalAtFirstRunQuestion provider(h.dialogs, termination, signalNumber);
+            h.dialogs.answer(QStringLiteral("0")); // the question closed as with Esc
+            TForm1 &f = h.start();
+            EXPECT_EQ(h.dialogs.texts(), QStringList{QStringLiteral("Creating a shortcut on the desktop ?")});
+            EXPECT_EQ(h.endRequests, 1);
+            EXPECT_TRUE(f.shellCommands->endedAtStart);
+            EXPECT_FALSE(f.shellCommands->exitDone);
+            EXPECT_TRUE(h.platform.shortcuts.isEmpty());
+            // the close box now lets the window go without an exit sequence
+            f.close();
+            EXPECT_EQ(h.endRequests, 1);
+            h.stop();
+        }
+        EXPECT_EQ(contentOf(h.home()), QStringList());
+        EXPECT_EQ(contentOf(workingFolder.path()), QStringList());
+
+        // the next start asks again and writes the first-run files where they belong
+        h.dialogs.clear();
+        h.endRequests = 0;
+        h.dialogs.answer(QStringLiteral("2"));
+        h.start();
+        EXPECT_EQ(h.dialogs.shown.value(0).text, QStringLiteral("Creating a shortcut on the desktop ?"));
+        h.exit();
+        EXPECT_EQ(h.endRequests, 1);
+        EXPECT_TRUE(QFileInfo::exists(h.home() + QStringLiteral("Folivo.ini")));
+        for (const char *file : {"Home.fvs", "Global.cfg", "Stacks.fvl"})
+            EXPECT_TRUE(QFileInfo::exists(h.data() + QString::fromLatin1(file))) << file;
+        EXPECT_EQ(contentOf(workingFolder.path()), QStringList());
+    }
+}
+
+// A data, files or temp folder given as a relative path counts from the program
+// folder; a folder of that name in the working folder is never used.
+TEST(FirstRunTest, relativeFolderSettings_countFromTheProgramFolderNotTheWorkingFolder)
+{
+    for (const bool inProgramFolder : {false, true}) {
+        SCOPED_TRACE(inProgramFolder);
+        WorkingFolder workingFolder;
+        for (const char *folder : {"Notes", "Linked", "Scratch"})
+            QDir(workingFolder.path()).mkpath(QString::fromLatin1(folder));
+        MainWindowHarness h;
+        h.notFirstRun(QStringLiteral("[Basic]\nPath=Notes/\nFiles=Linked\nTemp=Scratch/\n"));
+        if (inProgramFolder) {
+            for (const char *folder : {"Notes", "Linked", "Scratch"})
+                QDir(h.home()).mkpath(QString::fromLatin1(folder));
+        }
+        h.writeStack(QStringLiteral("Home"), {QStringLiteral("a")});
+        if (inProgramFolder)
+            writeBytes(h.home() + QStringLiteral("Notes/Home.fvs"), stackBytes({QStringLiteral("a")}));
+        TForm1 &f = h.start();
+        const QString data = inProgramFolder ? h.home() + QStringLiteral("Notes/") : h.data();
+        EXPECT_EQ(f.settings.DataFolder, data);
+        EXPECT_EQ(f.settings.FilesFolder,
+                  h.home() + (inProgramFolder ? QStringLiteral("Linked/") : QStringLiteral("Files/")));
+        EXPECT_EQ(f.settings.TempFolder,
+                  inProgramFolder ? h.home() + QStringLiteral("Scratch/") : h.data() + QStringLiteral("Backup/"));
+        h.exit();
+        EXPECT_EQ(h.endRequests, 1);
+        EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("Global.cfg")));
+        EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("Stacks.fvl")));
+        EXPECT_EQ(contentOf(workingFolder.path()),
+                  (QStringList{QStringLiteral("Linked"), QStringLiteral("Notes"), QStringLiteral("Scratch")}));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -134,6 +135,41 @@ TEST(ProgramStart, terminationSignalRunsTheExitSequenceAndLiftsTheLock)
         // the settings were written on the way out
         EXPECT_FALSE(readBytes(home.file(QStringLiteral("Folivo.ini"))).isEmpty());
     }
+}
+
+// A first start (no settings anywhere, no FOLIVO_HOME) in a working folder of
+// its own, ended by SIGTERM while it waits on the first-run question: the
+// question closes, the program ends at once with code 0, and neither the
+// working folder nor the settings folder gets a file.
+TEST(ProgramStart, terminationSignalAtTheFirstRunQuestionEndsAndWritesNothing)
+{
+    TempFolder user; // HOME and XDG_DATA_HOME
+    TempFolder workingFolder;
+    TempFolder runtime;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("FOLIVO_HOME"));
+    env.insert(QStringLiteral("HOME"), user.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), user.file(QStringLiteral("share")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("TMPDIR"), runtime.path());
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingFolder.path());
+    p.start(QStringLiteral(FOLIVO_BINARY), QStringList());
+    ASSERT_TRUE(p.waitForStarted());
+    // up once its single-instance socket is there; the signals are caught by
+    // then, and the question waits for an answer that never comes
+    const QString socket = runtime.path() + SingleInstance::defaultName();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); }, 60000));
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGTERM), 0);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QDir(workingFolder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    // not even the settings folder was made
+    EXPECT_FALSE(QFileInfo::exists(user.file(QStringLiteral("share/Folivo"))));
+    EXPECT_TRUE(QDir(user.path()).isEmpty(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 namespace {

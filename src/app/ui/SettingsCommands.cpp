@@ -5,6 +5,7 @@
 
 #include "app/FirstRun.h"
 #include "app/ProgramPaths.h"
+#include "app/ui/ShellCommands.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/ViewCommands.h"
 #include "proofing/ui/AutoCorrectionCommands.h"
@@ -124,15 +125,20 @@ void SettingsCommands::askForShortcut()
 void SettingsCommands::resolveFolders()
 {
     Settings &s = f.settings;
+    // A relative path counts from the program folder, never from the working
+    // folder the program happened to be started in.
+    const auto expand = [&](const QString &value) {
+        return WithTrailingSlash(QDir(s.ProgramFolder).absoluteFilePath(s.expandPath(value)));
+    };
     const auto folder = [&](const QString &key, const QString &fallback) {
         const QString value = s.text(kBasic, key);
-        const QString expanded = WithTrailingSlash(s.expandPath(value));
+        const QString expanded = expand(value);
         if (SamePathSetting(value, fallback) || QFileInfo(expanded).isDir())
             return expanded;
-        return WithTrailingSlash(s.expandPath(fallback));
+        return expand(fallback);
     };
     const QString path = s.text(kBasic, u"Path"_s);
-    if (!SamePathSetting(path, u"../Data/"_s) && !QFileInfo(s.expandPath(path)).isDir())
+    if (!SamePathSetting(path, u"../Data/"_s) && !QFileInfo(expand(path)).isDir())
         QDir().mkpath(s.ProgramFolder + u"Data/Backup/"_s);
     s.DataFolder = folder(u"Path"_s, u"../Data/"_s);
     s.ConfiguredDataFolder = s.DataFolder;
@@ -382,14 +388,22 @@ void SettingsCommands::LoadSettings(int part, const QString &file)
 
     // the program folder and the local settings file; the first run
     s.ProgramFolder = ResolveProgramFolder();
-    if (!QDir().mkpath(s.ProgramFolder))
-        ShowDialog(kError, tr("The program folder  '%1'  could not be created !").arg(s.ProgramFolder));
     s.DriveRoot = ProgramDriveRoot(s.ProgramFolder);
     QString error;
     firstRun = !QFileInfo::exists(s.localFile());
     if (firstRun) {
-        askForShortcut();
-    } else if (!s.local.load(s.localFile(), &error)) {
+        // nothing is on disk yet: an end asked for while the question is open
+        // leaves nothing behind
+        if (!f.shellCommands->endRequestedWhileStarting())
+            askForShortcut();
+        if (f.shellCommands->endRequestedWhileStarting()) {
+            endedAtFirstRunQuestion = true;
+            return;
+        }
+    }
+    if (!QDir().mkpath(s.ProgramFolder))
+        ShowDialog(kError, tr("The program folder  '%1'  could not be created !").arg(s.ProgramFolder));
+    if (!firstRun && !s.local.load(s.localFile(), &error)) {
         s.localUnreadable = true;
         ShowDialog(kError, error);
     }
@@ -514,6 +528,12 @@ bool SettingsCommands::SaveSettings(int mode, const QString &file)
         return true;
     }
 
+    // Before the start has chosen the folders there is nothing to save and no
+    // place for it: a relative name would land in the working folder.
+    if (s.ProgramFolder.isEmpty() || s.DataFolder.isEmpty()) {
+        emit f.programEndRequested();
+        return true;
+    }
     // the note, the stack, the lock; the note also when another window is
     // the active one (a focus change would not reach the editor then)
     f.noteEditor().storeEditor();

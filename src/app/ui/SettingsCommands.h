@@ -36,6 +36,9 @@ public:
 
     // The local settings file was missing at start.
     bool firstRun = false;
+    // The program was asked to end (a termination signal) while the first-run
+    // question was open: the start stopped before it created any folder or file.
+    bool endedAtFirstRunQuestion = false;
 
 private:
     // steps of the start

@@ -204,6 +204,14 @@ void ShellCommands::startUp()
     // so that the exit sequence saves and unlocks it.
     m_starting = true;
     f.settingsCommands->LoadSettings(0);
+    if (f.settingsCommands->endedAtFirstRunQuestion) {
+        // ended while the first-run question was open: nothing was created, and
+        // the next start is a first run again
+        m_starting = false;
+        endedAtStart = true;
+        emit f.programEndRequested();
+        return;
+    }
     f.action(QStringLiteral("miHilfe"))->setEnabled(QFileInfo::exists(f.helpFile()));
     f.action(QStringLiteral("miESC"))->setEnabled(f.settings.flag(QStringLiteral("Local"), QStringLiteral("esc")));
 
@@ -239,16 +247,19 @@ bool ShellCommands::endOnRequest()
 {
     if (endedAtStart || exitDone)
         return true;
+    // While the start runs the request waits for its end; the start looks at it
+    // after the first-run question, which it then ends without creating anything.
+    if (m_starting)
+        m_endRequestedWhileStarting = true;
     // A question still open is answered like Esc first, so that its command
     // ends before the exit sequence saves; the request comes back after it.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->close()) {
-        QTimer::singleShot(0, this, [this] { endOnRequest(); });
+        if (!m_starting)
+            QTimer::singleShot(0, this, [this] { endOnRequest(); });
         return true;
     }
-    if (m_starting) {
-        m_endRequestedWhileStarting = true;
+    if (m_starting)
         return true;
-    }
     // the stored bounds are those of the normal window, as with the close box;
     // a window hidden in the tray stays hidden
     if (!hiddenInTray && (f.isMaximized() || f.isMinimized()))

@@ -30,8 +30,11 @@ public:
     // The program is asked to end from outside (SIGTERM, SIGHUP, the end of the
     // desktop session): the exit sequence runs as for "Exit". False when it did
     // not end (the user kept the program when the stack could not be saved).
-    // While the start sequence runs, the request waits for its end.
+    // While the start sequence runs, the request waits for its end; during the
+    // first-run question it closes the question and the program ends at once.
     bool endOnRequest();
+    // An end was asked for while the start runs.
+    bool endRequestedWhileStarting() const { return m_endRequestedWhileStarting; }
     void miHilfeClick();
     void miInfoClick();
 

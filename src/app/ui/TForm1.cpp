@@ -381,11 +381,12 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     // The close itself is refused: the program ends through the exit sequence,
-    // with the normal window's bounds stored.
+    // with the normal window's bounds stored; during the start it waits, as a
+    // termination signal does, until the folders are known and the stack is open.
     event->ignore();
     if (isMaximized() || isMinimized())
         showNormal();
-    shellCommands->miExitClick();
+    shellCommands->endOnRequest();
 }
 
 } // namespace folivo
