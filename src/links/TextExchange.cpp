@@ -54,7 +54,7 @@ const ByteTable &byteTable(ExportEncoding encoding)
 class ExportEncoder {
 public:
     ExportEncoder(ExportEncoding encoding, qsizetype pieceBytes, const PieceSink &sink)
-        : m_encoding(encoding), m_table(encoding == ExportEncoding::Unicode ? nullptr : &byteTable(encoding)),
+        : m_table(encoding == ExportEncoding::Unicode ? nullptr : &byteTable(encoding)),
           m_sink(sink), m_buffer(qMax<qsizetype>(pieceBytes, 4), Qt::Uninitialized)
     {
     }
@@ -103,7 +103,6 @@ public:
     }
 
 private:
-    ExportEncoding m_encoding;
     const ByteTable *m_table;
     const PieceSink &m_sink;
     QByteArray m_buffer;

@@ -247,8 +247,9 @@ TEST_F(ViewLayoutTest, hiddenSidebars_takeTheirCommandsWithThem)
     for (const char *name : {"miOpen", "toGlobalsearchlist", "miGlobSuch", "miItemCopy", "miItemMove", "toTagslist",
                              "miTag", "miAlarmTag", "miWidthLeft", "miWidthRight", "miShowleftpanel",
                              "miShowrightpanel", "miSidebars"}) {
-        if (QAction *a = f.action(QString::fromLatin1(name)))
+        if (QAction *a = f.action(QString::fromLatin1(name))) {
             EXPECT_FALSE(a->isEnabled()) << name;
+        }
     }
     EXPECT_TRUE(f.action(u"miWidthEditor"_s)->isEnabled());
 }

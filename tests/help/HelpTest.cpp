@@ -40,7 +40,7 @@ QString address(const QString &file, const QString &anchor)
 
 TEST(Manual, everyHelpTopicAndEveryLinkHasItsAnchorInBothLanguages)
 {
-    for (const QString name : {u"Folivo-en.html"_s, u"Folivo.html"_s}) {
+    for (const QString &name : {u"Folivo-en.html"_s, u"Folivo.html"_s}) {
         SCOPED_TRACE(name.toStdString());
         const QString page = readText(kBuiltHelp + name);
         QSet<QString> ids;

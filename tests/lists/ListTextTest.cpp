@@ -84,8 +84,9 @@ TEST(ListTextTest, sort_agreesWithTheLineOrderOfEachPair)
             const int order = CompareLineOrder(sorted.at(i - 1), sorted.at(i));
             EXPECT_TRUE(ascending ? order <= 0 : order >= 0) << sorted.at(i - 1).toStdString() << " / "
                                                              << sorted.at(i).toStdString();
-            if (order == 0) // equal lines keep their order
+            if (order == 0) { // equal lines keep their order
                 EXPECT_LT(lines.indexOf(sorted.at(i - 1)), lines.indexOf(sorted.at(i)));
+            }
         }
     }
 }

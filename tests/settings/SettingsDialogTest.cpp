@@ -210,8 +210,9 @@ TEST_F(SettingsDialogTest, enterInAField_storesTheNormalisedValue)
         EXPECT_EQ(h.dialogs.texts().contains(kGlobalWrong), c.warning);
         EXPECT_EQ(h.endRequests, 0);
         // the replaced width shows in its field
-        if (c.key == u"row"_s && c.typed == u"50"_s)
+        if (c.key == u"row"_s && c.typed == u"50"_s) {
             EXPECT_EQ(fieldAfter, expected);
+        }
         // the global values back for the next case
         f.settings.setText(u"Global"_s, u"tag"_s, u"|"_s);
         f.settings.setText(u"Global"_s, u"tll"_s, u"50"_s);

@@ -123,8 +123,9 @@ TEST(SettingsRules, defaultFields_changeNothingAndWarnNothing)
     const NormalisedSettings out = NormaliseDialogFields(fields, context());
     EXPECT_FALSE(out.globalWarning);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        if (it.key() != u"sap"_s && it.key() != u"mip"_s && it.key() != u"rop"_s)
+        if (it.key() != u"sap"_s && it.key() != u"mip"_s && it.key() != u"rop"_s) {
             EXPECT_EQ(out.values.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        }
     }
     // every key of the dialog gets a value
     for (const QString &section : {u"Local"_s, u"Files"_s, u"Global"_s}) {
