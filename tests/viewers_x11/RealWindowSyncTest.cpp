@@ -74,17 +74,29 @@ TEST_F(RealWindowSyncTest, windowsTitlesAndTheActiveWindow)
     XMapWindow(display, old);
     XFlush(display);
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasWindow(platform, u"caf\u00E9 old.png - IrfanView"_s); }, kPatience));
-    // the stacking list is read topmost first
-    const QList<TopLevelWindow> windows = platform.topLevelWindows();
-    ASSERT_FALSE(windows.isEmpty());
-    EXPECT_EQ(windows.first().id, quint64(old));
+    // the stacking list is read topmost first (whether a new window goes on top
+    // is the window manager's choice: it is brought there)
+    ASSERT_TRUE(platform.activateWindow(quint64(old)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<TopLevelWindow> windows = platform.topLevelWindows();
+            return !windows.isEmpty() && windows.first().id == quint64(old);
+        },
+        kPatience));
 
     // activation through the window manager
     ASSERT_TRUE(platform.activateWindow(player.winId()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.foregroundWindow() == player.winId(); }, kPatience));
-    EXPECT_EQ(platform.foregroundWindowTitle(), player.windowTitle());
+    // (the window manager may pass the focus through "none" while it settles)
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return platform.foregroundWindow() == player.winId()
+                   && platform.foregroundWindowTitle() == player.windowTitle();
+        },
+        kPatience))
+        << platform.foregroundWindowTitle().toStdString();
     XDestroyWindow(display, old);
-    XFlush(display);
+    // the server has done it before the platform's own connection asks
+    XSync(display, False);
     // a window that is gone has no title, and asking does no harm
     EXPECT_EQ(platform.windowTitle(quint64(old)), QString());
 }
