@@ -142,7 +142,7 @@ TEST(IniFileTest, aByteOrderMarkCharacterInTheTextIsNotTakenForTheFilesMark)
     const QByteArray cases[] = {
         QByteArray("\r\xEF\xBB\xBF"),
         QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\n[S]\nk=v\n"),
-        QByteArray("\xFF\xFE\xFF\xFE\n\0[\0S\0]\0\n\0k\0=\0\0\xDC", 22),
+        QByteArray("\xFF\xFE\xFF\xFE\n\0[\0S\0]\0\n\0k\0=\0\0\xDC", 20),
     };
     for (const QByteArray &bytes : cases) {
         TempFolder dir;

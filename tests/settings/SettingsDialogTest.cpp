@@ -329,8 +329,10 @@ TEST_F(SettingsDialogTest, separatorChange_replacesOnlyTheFirstCharacterOfHeadli
     EXPECT_EQ(f.TntListView2->topLevelItem(1)->text(0), u"=-------"_s);
     EXPECT_EQ(f.TntListView2->topLevelItem(0)->text(0), u"Home"_s);
     h.exit();
-    const QString stacks = QString::fromUtf16(
-        reinterpret_cast<const char16_t *>(readBytes(h.data() + u"Stacks.fvl"_s).constData() + 2));
+    const QByteArray bytes = readBytes(h.data() + u"Stacks.fvl"_s);
+    ASSERT_GE(bytes.size(), 2);
+    const QString stacks =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(stacks.contains(u"=-------"_s + kDel + u"Headline"_s));
     EXPECT_TRUE(globalOnDisk().contains(u"sep=="_s));
 }
